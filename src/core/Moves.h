@@ -1,0 +1,9 @@
+#pragma once
+#include "GameState.h"
+
+namespace qtt {
+
+// A click on Square n (its big label or its top strip).
+void SquareMove(GameState& game, int n);
+
+} // namespace qtt

@@ -1,0 +1,15 @@
+#pragma once
+#include <functional>
+
+#include "GameState.h"
+
+namespace qtt {
+
+void StartGame(GameState& game);
+// The music stops between enabling Start and showing "Press Start".
+void StopGame(GameState& game, const std::function<void()>& stopMusic = {});
+// The round reset, run by its timer: two seconds' pause, then an empty board and X to move.
+void RoundReset(GameState& game);
+void ClearBoard(GameState& game);
+
+} // namespace qtt

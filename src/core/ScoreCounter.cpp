@@ -1,0 +1,20 @@
+#include "ScoreCounter.h"
+
+#include "Numbers.h"
+#include "Wait.h"
+
+namespace qtt {
+
+void ScoreCounterRun(Label& score, Timer& timer) {
+    const std::string oldText = score.Caption();
+    const std::string newText = AddToNumber(oldText, 1);
+    // The new number starts well to the right and slides in one space per frame.
+    for (int spaces = 18; spaces >= 0; --spaces) {
+        score.SetCaption(oldText + std::string(static_cast<std::size_t>(spaces), ' ') + newText);
+        Wait(0.01);
+    }
+    score.SetCaption(newText);
+    timer.SetEnabled(false);
+}
+
+} // namespace qtt

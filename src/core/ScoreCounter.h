@@ -1,0 +1,10 @@
+#pragma once
+#include "Controls.h"
+#include "Timer.h"
+
+namespace qtt {
+
+// Adds a point to the score label with the sliding animation, then disables its timer.
+void ScoreCounterRun(Label& score, Timer& timer);
+
+} // namespace qtt

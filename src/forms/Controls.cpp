@@ -1,0 +1,137 @@
+#include "Controls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "Widgets.h"
+
+namespace qtt {
+
+Control::Control(const ControlSpec& spec, QWidget* widget)
+    : widget_(widget), name_(spec.name), kind_(spec.kind), left_(spec.left), top_(spec.top),
+      width_(spec.width), height_(spec.height) {}
+
+Control::~Control() = default;
+
+bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::SetEnabled(bool on) { widget_->setEnabled(on); }
+bool Control::Visible() const { return !widget_->isHidden(); }
+void Control::SetVisible(bool on) { widget_->setVisible(on); }
+
+void Control::RaiseClick() const {
+    if (Click) Click();
+}
+void Control::RaiseMouseMove() const {
+    if (MouseMove) MouseMove();
+}
+void Control::RaiseKeyPress(int keyAscii) const {
+    if (KeyPress) KeyPress(keyAscii);
+}
+
+std::string Label::Caption() const {
+    return static_cast<QLabel*>(widget_)->text().toStdString();
+}
+void Label::SetCaption(const std::string& text) {
+    static_cast<QLabel*>(widget_)->setText(QString::fromStdString(text));
+}
+
+std::string CommandButton::Caption() const {
+    return static_cast<QPushButton*>(widget_)->text().toStdString();
+}
+
+std::string Frame::Caption() const {
+    return static_cast<QGroupBox*>(widget_)->title().toStdString();
+}
+
+std::string OptionButton::Caption() const {
+    return static_cast<QRadioButton*>(widget_)->text().toStdString();
+}
+bool OptionButton::Value() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
+void OptionButton::SetValue(bool on) {
+    auto* button = static_cast<QRadioButton*>(widget_);
+    if (button->isChecked() == on) return;
+    if (on) {
+        button->setChecked(true);
+        RaiseClick();
+    } else {
+        // A lone option of a group can only be cleared with its group's exclusivity lifted.
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+std::string CheckBox::Caption() const {
+    return static_cast<QCheckBox*>(widget_)->text().toStdString();
+}
+bool CheckBox::Value() const { return static_cast<QCheckBox*>(widget_)->isChecked(); }
+void CheckBox::SetValue(bool on) {
+    auto* box = static_cast<QCheckBox*>(widget_);
+    if (box->isChecked() == on) return;
+    box->setChecked(on);
+    RaiseClick();
+}
+
+std::string TextBox::Text() const { return static_cast<QLineEdit*>(widget_)->text().toStdString(); }
+void TextBox::SetText(const std::string& text) {
+    static_cast<QLineEdit*>(widget_)->setText(QString::fromStdString(text));
+}
+
+bool Image::HasPicture() const {
+    auto* label = static_cast<QLabel*>(widget_);
+    return !label->pixmap().isNull();
+}
+
+// --- widget glue ---
+
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
+    // Accepting the press makes the release come back here, so a click is a press and a
+    // release on the same label.
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    pressed_ = false;
+    if (click && control_) control_->RaiseClick();
+}
+
+void LabelWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (control_) control_->RaiseMouseMove();
+    QLabel::mouseMoveEvent(event);
+}
+
+OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) {
+    setMouseTracking(true);
+}
+
+void OptionWidget::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (control_ && text.size() == 1 && text[0].unicode() < 256)
+        control_->RaiseKeyPress(text[0].unicode());
+    QRadioButton::keyPressEvent(event);
+}
+
+void OptionWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (control_) control_->RaiseMouseMove();
+    QRadioButton::mouseMoveEvent(event);
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace qtt

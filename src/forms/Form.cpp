@@ -1,0 +1,338 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <stdexcept>
+
+#include "Runtime.h"
+#include "Twips.h"
+#include "Widgets.h"
+
+namespace qtt {
+namespace {
+
+int loadedForms = 0;
+
+// The fixed non-client frame of a window with a border and a caption bar, in pixels.
+struct FrameSize {
+    int left, top, right, bottom;
+};
+constexpr FrameSize kFixedSingleFrame{4, 23, 4, 4};
+constexpr FrameSize kNoFrame{0, 0, 0, 0};
+
+FrameSize FrameOf(Border border) {
+    return border == Border::FixedSingle ? kFixedSingleFrame : kNoFrame;
+}
+
+QFont MakeFont(const FontSpec& spec) {
+    QFont font(QString::fromStdString(MapFontFamily(spec.name)));
+    font.setPixelSize(FontPixels(spec.points));
+    font.setBold(spec.bold);
+    return font;
+}
+
+Qt::Alignment ToQt(Align align) {
+    switch (align) {
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+Qt::WindowFlags FlagsFor(const FormSpec& spec) {
+    // A tool window keeps the window off the task bar.
+    Qt::WindowFlags flags = spec.showInTaskbar ? Qt::Window : Qt::Tool;
+    if (spec.border == Border::None) return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (spec.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (spec.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+std::unique_ptr<Control> MakeLabel(const ControlSpec& c, QWidget* parent) {
+    auto* widget = new LabelWidget(parent);
+    std::unique_ptr<Control> control;
+    if (c.kind == Kind::Image) {
+        control = std::make_unique<Image>(c, widget);
+        widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (!c.props.picture.empty())
+            widget->setPixmap(QPixmap(QString::fromStdString(ProgramFile(c.props.picture))));
+    } else {
+        control = std::make_unique<Label>(c, widget);
+        widget->setTextFormat(Qt::PlainText);
+        widget->setText(QString::fromUtf8(c.caption));
+        widget->setAlignment(ToQt(c.props.align));
+        widget->setWordWrap(c.props.wordWrap);
+        widget->setAutoFillBackground(!c.props.transparent);
+        if (c.props.singleBorder) widget->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (c.props.whiteText) SetTextColour(widget, Qt::white);
+    }
+    widget->Attach(control.get());
+    return control;
+}
+
+std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
+    switch (c.kind) {
+    case Kind::Label:
+    case Kind::Image: return MakeLabel(c, parent);
+    case Kind::CommandButton: {
+        auto* widget = new QPushButton(QString::fromUtf8(c.caption), parent);
+        widget->setAutoDefault(false);
+        auto control = std::make_unique<CommandButton>(c, widget);
+        QObject::connect(widget, &QPushButton::clicked, [raw = control.get()] { raw->RaiseClick(); });
+        return control;
+    }
+    case Kind::OptionButton: {
+        auto* widget = new OptionWidget(parent);
+        widget->setText(QString::fromUtf8(c.caption));
+        widget->setChecked(c.props.value);
+        auto control = std::make_unique<OptionButton>(c, widget);
+        widget->Attach(control.get());
+        QObject::connect(widget, &QRadioButton::clicked, [raw = control.get()] { raw->RaiseClick(); });
+        return control;
+    }
+    case Kind::CheckBox: {
+        auto* widget = new QCheckBox(QString::fromUtf8(c.caption), parent);
+        widget->setChecked(c.props.value);
+        auto control = std::make_unique<CheckBox>(c, widget);
+        QObject::connect(widget, &QCheckBox::clicked, [raw = control.get()] { raw->RaiseClick(); });
+        return control;
+    }
+    case Kind::Frame: {
+        auto* widget = new QGroupBox(QString::fromUtf8(c.caption), parent);
+        return std::make_unique<Frame>(c, widget);
+    }
+    case Kind::Shape: return std::make_unique<Shape>(c, new ShapeWidget(parent));
+    case Kind::TextBox: {
+        auto* widget = new QLineEdit(QString::fromUtf8(c.caption), parent);
+        return std::make_unique<TextBox>(c, widget);
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+} // namespace
+
+// The top-level Qt window of a form: closing it asks the form, Enter presses the default button.
+class FormWindow : public QWidget {
+public:
+    FormWindow(Form* form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {}
+
+    QPushButton* defaultButton = nullptr;
+    bool userClosable = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (userClosable && form_->Loaded()) form_->Close();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && defaultButton && defaultButton->isEnabled() && defaultButton->isVisible()) {
+            defaultButton->click();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    Form* form_;
+};
+
+Form::Form(const FormSpec& spec, std::span<const ControlSpec> layout)
+    : name_(spec.name), border_(spec.border) {
+    EnsureRuntime();
+    window_ = std::make_unique<FormWindow>(this, FlagsFor(spec));
+    window_->setObjectName(QString::fromUtf8(spec.name));
+    window_->setWindowTitle(QString::fromStdString(spec.caption));
+    window_->userClosable = spec.closeBox;
+    window_->setFont(MakeFont(FontSpec{}));
+    if (spec.blackBackground) {
+        QPalette palette = window_->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        window_->setPalette(palette);
+        window_->setAutoFillBackground(true);
+    }
+    const FrameSize frame = FrameOf(border_);
+    widthPx_ = ToPixels(spec.clientWidth) + frame.left + frame.right;
+    heightPx_ = ToPixels(spec.clientHeight) + frame.top + frame.bottom;
+
+    for (const ControlSpec& c : layout) {
+        QWidget* parent = *c.parent ? Get(c.parent).Widget() : window_.get();
+        auto control = MakeControl(c, parent);
+        QWidget* widget = control->Widget();
+        widget->setObjectName(QString::fromUtf8(c.name));
+        widget->setGeometry(ToPixels(c.left), ToPixels(c.top), ToPixels(c.width),
+                            ToPixels(c.height));
+        if (c.props.font) widget->setFont(MakeFont(*c.props.font));
+        widget->setEnabled(c.props.enabled);
+        if (!c.props.visible) widget->hide();
+        if (c.kind == Kind::Shape) widget->lower();
+        if (c.props.isDefault) window_->defaultButton = static_cast<QPushButton*>(widget);
+        order_.push_back(control.get());
+        controls_.emplace(c.name, std::move(control));
+    }
+    ApplyGeometry();
+}
+
+Form::~Form() {
+    if (loaded_) --loadedForms;
+}
+
+std::string Form::Caption() const { return window_->windowTitle().toStdString(); }
+void Form::SetCaption(const std::string& text) {
+    window_->setWindowTitle(QString::fromStdString(text));
+}
+
+double Form::Left() const { return ToTwips(leftPx_); }
+double Form::Top() const { return ToTwips(topPx_); }
+double Form::Width() const { return ToTwips(widthPx_); }
+double Form::Height() const { return ToTwips(heightPx_); }
+
+void Form::SetLeft(double twips) {
+    leftPx_ = ToPixels(twips);
+    ApplyGeometry();
+}
+void Form::SetTop(double twips) {
+    topPx_ = ToPixels(twips);
+    ApplyGeometry();
+}
+void Form::SetWidth(double twips) {
+    widthPx_ = ToPixels(twips);
+    ApplyGeometry();
+}
+void Form::SetHeight(double twips) {
+    heightPx_ = ToPixels(twips);
+    ApplyGeometry();
+}
+
+void Form::ApplyGeometry() {
+    const FrameSize frame = FrameOf(border_);
+    const int clientWidth = std::max(1, widthPx_ - frame.left - frame.right);
+    const int clientHeight = std::max(1, heightPx_ - frame.top - frame.bottom);
+    window_->setFixedSize(clientWidth, clientHeight);
+    window_->move(leftPx_ + frame.left, topPx_ + frame.top);
+}
+
+void Form::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    ++loadedForms;
+    if (OnLoad) OnLoad();
+}
+
+void Form::Show() {
+    EnsureLoaded();
+    if (!loaded_) return; // its Load closed it again
+    if (window_->isVisible()) {
+        window_->raise();
+        return;
+    }
+    if (state_ == WindowState::Minimised)
+        window_->showMinimized();
+    else
+        window_->show();
+}
+
+void Form::Hide() { window_->hide(); }
+bool Form::IsVisible() const { return window_->isVisible(); }
+
+void Form::Close() {
+    if (!loaded_) return;
+    if (OnUnload) OnUnload();
+    FinishUnload();
+}
+
+void Form::FinishUnload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    --loadedForms;
+    window_->hide();
+    if (OnUnloaded) OnUnloaded();
+}
+
+void Form::SetState(WindowState state) {
+    state_ = state;
+    if (!window_->isVisible() && !window_->isMinimized()) return;
+    if (state == WindowState::Minimised)
+        window_->showMinimized();
+    else
+        window_->showNormal();
+}
+
+void Form::SetTopmost() {
+    if (topmost_) return;
+    topmost_ = true;
+    const bool shown = window_->isVisible();
+    window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (shown) window_->show(); // changing flags hides a window: keep it as it was
+}
+
+Control& Form::Get(const std::string& name) const {
+    auto it = controls_.find(name);
+    if (it == controls_.end()) throw std::logic_error(name_ + " has no control " + name);
+    return *it->second;
+}
+
+template <class T> T& Form::As(const std::string& name) const {
+    auto* control = dynamic_cast<T*>(&Get(name));
+    if (!control) throw std::logic_error(name_ + "." + name + " is another kind of control");
+    return *control;
+}
+
+Label& Form::GetLabel(const std::string& name) const { return As<Label>(name); }
+CommandButton& Form::GetButton(const std::string& name) const { return As<CommandButton>(name); }
+OptionButton& Form::GetOption(const std::string& name) const { return As<OptionButton>(name); }
+CheckBox& Form::GetCheck(const std::string& name) const { return As<CheckBox>(name); }
+Frame& Form::GetFrame(const std::string& name) const { return As<Frame>(name); }
+TextBox& Form::GetText(const std::string& name) const { return As<TextBox>(name); }
+Image& Form::GetImage(const std::string& name) const { return As<Image>(name); }
+
+void Form::SetTabOrder(std::initializer_list<const char*> names) {
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        QWidget* widget = Get(name).Widget();
+        widget->setFocusPolicy(Qt::StrongFocus);
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        else
+            widget->setFocus();
+        previous = widget;
+    }
+}
+
+QWidget* Form::Window() const { return window_.get(); }
+
+bool Form::AnyLoaded() { return loadedForms > 0; }
+int Form::LoadedCount() { return loadedForms; }
+
+double ScreenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ToTwips(screen->geometry().width()) : 0;
+}
+
+double ScreenHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ToTwips(screen->geometry().height()) : 0;
+}
+
+void CentreForm(Form& form) {
+    form.SetTop(ScreenHeight() * 0.85 / 2 - form.Height() / 2);
+    form.SetLeft(ScreenWidth() / 2 - form.Width() / 2);
+}
+
+void MakeTopmost(Form& form) { form.SetTopmost(); }
+
+} // namespace qtt

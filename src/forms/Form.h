@@ -1,0 +1,106 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+#include "Layout.h"
+
+class QWidget;
+
+namespace qtt {
+
+class FormWindow;
+
+enum class WindowState { Normal, Minimised };
+
+// A top-level window measured in twips. Width and Height are the OUTER size: a fixed frame per
+// border style is added to the client area, so growing the outer size uncovers exactly what it
+// should. Sizes are kept in whole pixels; reading them back gives the rounded value.
+class Form {
+public:
+    Form(const FormSpec& spec, std::span<const ControlSpec> layout);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& Name() const { return name_; }
+    std::string Caption() const;
+    void SetCaption(const std::string& text);
+
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void SetLeft(double twips);
+    void SetTop(double twips);
+    void SetWidth(double twips);
+    void SetHeight(double twips);
+
+    // Runs Load the first time; shows the window (not modal), or brings an open one forward.
+    void Show();
+    void Hide();
+    bool IsVisible() const;
+    bool Loaded() const { return loaded_; }
+    void EnsureLoaded();
+    // Closes the window as its close box would: the Unload handler decides what follows.
+    void Close();
+    // Marks the window unloaded and hides it; its owner may then destroy it.
+    void FinishUnload();
+
+    WindowState State() const { return state_; }
+    void SetState(WindowState state);
+
+    void SetTopmost();
+    bool Topmost() const { return topmost_; }
+
+    std::function<void()> OnLoad;
+    std::function<void()> OnUnload;
+    std::function<void()> OnUnloaded; // after FinishUnload, for the owner
+
+    Control& Get(const std::string& name) const;
+    Label& GetLabel(const std::string& name) const;
+    CommandButton& GetButton(const std::string& name) const;
+    OptionButton& GetOption(const std::string& name) const;
+    CheckBox& GetCheck(const std::string& name) const;
+    Frame& GetFrame(const std::string& name) const;
+    TextBox& GetText(const std::string& name) const;
+    Image& GetImage(const std::string& name) const;
+    const std::vector<Control*>& Controls() const { return order_; }
+
+    // Keyboard order of the window's controls; the first one gets the focus.
+    void SetTabOrder(std::initializer_list<const char*> names);
+
+    QWidget* Window() const;
+
+    static bool AnyLoaded();
+    static int LoadedCount();
+
+private:
+    void ApplyGeometry();
+    template <class T> T& As(const std::string& name) const;
+
+    std::string name_;
+    Border border_;
+    bool loaded_ = false;
+    bool topmost_ = false;
+    WindowState state_ = WindowState::Normal;
+    int leftPx_ = 0, topPx_ = 0, widthPx_ = 0, heightPx_ = 0;
+    std::unique_ptr<FormWindow> window_;
+    std::map<std::string, std::unique_ptr<Control>> controls_;
+    std::vector<Control*> order_;
+};
+
+// The screen's size in twips.
+double ScreenWidth();
+double ScreenHeight();
+
+// Places a window at the horizontal centre of the screen and at 0.85 of its vertical centre.
+void CentreForm(Form& form);
+// Keeps a window above all other windows, without moving, sizing or showing it.
+void MakeTopmost(Form& form);
+
+} // namespace qtt

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace qtt {
+
+// Message box styles: OK only with no icon, with a warning icon, with an information icon.
+enum MsgStyle { kPlain = 0, kWarning = 48, kInformation = 64 };
+
+// A modal box with the text, the title (the program's title when empty) and one OK button.
+void MsgBox(const std::string& text, int style = kPlain, const std::string& title = {});
+
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+    virtual void Present(const std::string& text, int style, const std::string& title) = 0;
+};
+// Tests record the boxes instead of showing them; nullptr restores the real boxes.
+void InstallPresenter(MessagePresenter* presenter);
+
+// The text as a box shows it: a lone carriage return breaks the line too.
+std::string DisplayText(const std::string& text);
+
+} // namespace qtt

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace qtt {
+
+// Sets up what every window stands on (the wake-up for fired timers); called by each form.
+void EnsureRuntime();
+
+// "MS Sans Serif" and "Arial" become an installed font with the same metrics.
+std::string MapFontFamily(const std::string& family);
+
+// A file in the program's own folder (the folder that holds the executable).
+std::string ProgramFile(const std::string& name);
+
+// The program's title, shown on message boxes given no title of their own.
+inline constexpr const char* kProgramTitle = "quarn tac toe";
+
+// Ends the program at once: no other unload handler runs and no waiting handler resumes.
+[[noreturn]] void EndProgram();
+// Tests put their own ending in place; it must not return (throw or exit).
+void InstallTerminator(std::function<void()> terminator);
+
+} // namespace qtt

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qtt {
+
+// Pauses the calling handler for `seconds` while events keep being processed; handlers that
+// start meanwhile run to their end inside it. Zero or less returns at once.
+void Wait(double seconds);
+
+// Processes pending events once (blocking for at most one clock step) and tells whether any
+// window of the program is still loaded.
+bool DoEvents();
+
+} // namespace qtt

@@ -1,0 +1,119 @@
+#include "MainWindow.h"
+
+#include "App.h"
+#include "MessageBox.h"
+#include "Moves.h"
+#include "Rounds.h"
+#include "Runtime.h"
+#include "ScoreCounter.h"
+#include "ShopWindow.h"
+
+namespace qtt {
+namespace {
+
+const FormSpec kForm1{.name = "Form1",
+                      .caption = std::string("quarn tac toe - ") + kWebAddress,
+                      .border = Border::FixedSingle,
+                      .clientWidth = 6030,
+                      .clientHeight = 3615,
+                      .closeBox = true,
+                      .minButton = true,
+                      .showInTaskbar = true};
+
+// The outer size the window opens at, and how far left of it the shop stands.
+constexpr double kNormalWidth = 6150;
+constexpr double kNormalHeight = 4020;
+constexpr double kShopOffset = 2800;
+
+} // namespace
+
+std::string InfoText() {
+    return std::string("QuarnTacToe v\u00b3") + "\r" + "Made with C++20 and Qt 6" + "\r" +
+           "I have pretty much given up on the whole human vs computer option because its "
+           "sooooooo fuckin hard, it can be done and probably is not that hard, but it would "
+           "seriously lag the game and take me well over 2 straight weeks to do it. This does "
+           "have more options than the last, more art for sure, and is the final installment of "
+           "it. So enjoy the game. O, and.... A draw results ina win for the last person to "
+           "click a square, i only did that because you could easily make a game last for hours "
+           "and a draw is somewhat impossible unless you disable all theplanned warfare." +
+           "\r" + kWebAddress;
+}
+
+std::string BugsText() {
+    return std::string("Bugs: report them to ") + kMailAddress +
+           ", i wont re-release the game but i might fix the bug for myself. however, if you "
+           "find one, it might work to your advantage, you never know. For the take one square "
+           "option it used to let you have 2 turns, it was weird. I think i might add a cheat "
+           "where you type something on the buy form and it gives you $1000";
+}
+
+Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(app) {
+    OnLoad = [this] { Form_Load(); };
+    OnUnload = [this] { Form_Unload(); };
+    const auto bigLabels = BigLabels();
+    const auto topStrips = TopStrips();
+    for (int n = 1; n <= 9; ++n) {
+        const auto move = [this, n] { SquareMove(app_.Game(), n); };
+        bigLabels[static_cast<std::size_t>(n - 1)]->Click = move;
+        topStrips[static_cast<std::size_t>(n - 1)]->Click = move;
+    }
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
+    Timer1.OnTimer = [this] { ScoreCounterRun(Label13, Timer1); };
+    Timer2.OnTimer = [this] { ScoreCounterRun(Label14, Timer2); };
+    Timer3.OnTimer = [this] { RoundReset(app_.Game()); };
+    app_.WireMainWindow(*this);
+}
+
+std::array<Label*, 9> Form1::BigLabels() const {
+    std::array<Label*, 9> labels{};
+    for (int n = 1; n <= 9; ++n)
+        labels[static_cast<std::size_t>(n - 1)] = &GetLabel("Label" + std::to_string(n));
+    return labels;
+}
+
+std::array<Label*, 9> Form1::TopStrips() const {
+    std::array<Label*, 9> labels{};
+    for (int n = 1; n <= 9; ++n)
+        labels[static_cast<std::size_t>(n - 1)] = &GetLabel("Label" + std::to_string(n + 27));
+    return labels;
+}
+
+void Form1::Form_Load() {
+    SetWidth(kNormalWidth);
+    SetHeight(kNormalHeight);
+    CentreForm(*this);
+    MakeTopmost(*this);
+    Form4& shop = app_.Shop();
+    shop.Show();
+    shop.SetTop(Top());
+    shop.SetLeft(Left() - kShopOffset);
+}
+
+void Form1::Form_Unload() {
+    app_.StopMusic();
+    EndProgram();
+}
+
+void Form1::Command1_Click() {
+    StartGame(app_.Game());
+    app_.StartMusic();
+}
+
+void Form1::Command2_Click() {
+    StopGame(app_.Game(), [this] { app_.StopMusic(); });
+}
+
+void Form1::Command3_Click() { Close(); }
+
+void Form1::Command4_Click() {
+    MsgBox(InfoText(), kPlain, "info");
+    MsgBox(BugsText(), kPlain, "bugs");
+}
+
+void Form1::Command7_Click() { app_.OpenOptions(); }
+
+} // namespace qtt

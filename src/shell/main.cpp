@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "App.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("quarn tac toe");
+    // The main window's Unload ends the program; nothing else may.
+    QApplication::setQuitOnLastWindowClosed(false);
+    qtt::App app;
+    app.Start();
+    return QApplication::exec();
+}

@@ -1,0 +1,43 @@
+#include "ShopWindow.h"
+
+namespace qtt {
+namespace {
+
+const FormSpec kForm4{.name = "Form4",
+                      .caption = "Item To Buy",
+                      .border = Border::FixedSingle,
+                      .clientWidth = 2655,
+                      .clientHeight = 1935,
+                      .closeBox = false,
+                      .minButton = false,
+                      .showInTaskbar = false};
+
+const Props kOnFrame{.transparent = true};
+
+const ControlSpec kForm4Layout[] = {
+    // name, kind, parent, left, top, width, height, caption, properties
+    {"Frame1", Kind::Frame, "", 0, 0, 2655, 1935, ""},
+    {"Label1", Kind::Label, "Frame1", 120, 240, 375, 255, "X: $", kOnFrame},
+    {"Label3", Kind::Label, "Frame1", 480, 240, 1815, 255, "0", kOnFrame},
+    {"Label2", Kind::Label, "Frame1", 120, 480, 375, 255, "O: $", kOnFrame},
+    {"Label4", Kind::Label, "Frame1", 480, 480, 1815, 255, "0", kOnFrame},
+    {"Option1", Kind::OptionButton, "Frame1", 120, 720, 2175, 255, "Sniper ($300)", {.value = true}},
+    {"Option3", Kind::OptionButton, "Frame1", 120, 960, 2415, 255, "Hydrogen Bomb ($100)"},
+    {"Option2", Kind::OptionButton, "Frame1", 120, 1200, 2415, 255, "Take A Square ($50)"},
+    {"Command1", Kind::CommandButton, "Frame1", 120, 1560, 2415, 255, "Buy", {.isDefault = true}},
+};
+
+} // namespace
+
+Form4::Form4() : Form(kForm4, kForm4Layout) {
+    // The focused Sniper option is the one the main window's hint about the key "1" means.
+    SetTabOrder({"Option1", "Option2", "Option3", "Command1"});
+    OnLoad = [this] { Form_Load(); };
+}
+
+void Form4::Form_Load() {
+    CentreForm(*this);
+    MakeTopmost(*this);
+}
+
+} // namespace qtt

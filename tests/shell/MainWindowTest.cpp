@@ -1,0 +1,92 @@
+// The main window's frame, layout and own commands.
+#include "GameFixture.h"
+
+#include <QWidget>
+
+#include "Runtime.h"
+
+namespace qtt::test {
+namespace {
+
+using MainWindow = GameTest;
+
+TEST_F(MainWindow, OpensAtItsNormalSizeWithTheShopToItsLeft) {
+    EXPECT_EQ(main().Width(), 6150);
+    EXPECT_EQ(main().Height(), 4020);
+    EXPECT_EQ(main().Caption(), "quarn tac toe - https://quarntactoe.example.org/");
+    EXPECT_TRUE(main().Topmost());
+    EXPECT_TRUE(shop().IsVisible());
+    EXPECT_TRUE(shop().Topmost());
+    EXPECT_EQ(shop().Caption(), "Item To Buy");
+    EXPECT_EQ(shop().Top(), main().Top());
+    EXPECT_NEAR(shop().Left(), main().Left() - 2800, 7.5);
+    EXPECT_EQ(shop().Width(), 2775);
+    EXPECT_EQ(shop().Height(), 2340);
+}
+
+TEST_F(MainWindow, ThePanelsAndTheHintLieOutsideTheClientArea) {
+    const QWidget* window = main().Window();
+    for (const char* name : {"Frame4", "Frame5", "Label27"}) {
+        const QWidget* widget = main().Get(name).Widget();
+        EXPECT_FALSE(window->rect().intersects(widget->geometry())) << name;
+    }
+    // At 8055 x 5010 both panels and the hint are in full view.
+    main().SetWidth(8055);
+    main().SetHeight(5010);
+    for (const char* name : {"Frame4", "Frame5", "Label27"}) {
+        const QWidget* widget = main().Get(name).Widget();
+        EXPECT_TRUE(window->rect().contains(widget->geometry())) << name;
+    }
+}
+
+TEST_F(MainWindow, TheShopOffersItsItemsWithTheSniperFocused) {
+    EXPECT_TRUE(shop().Option1.Value());
+    EXPECT_EQ(shop().Option1.Caption(), "Sniper ($300)");
+    EXPECT_EQ(shop().Option2.Caption(), "Take A Square ($50)");
+    EXPECT_EQ(shop().Option3.Caption(), "Hydrogen Bomb ($100)");
+    const QWidget* focus = shop().Window()->focusWidget();
+    EXPECT_EQ(focus, shop().Option1.Widget());
+    EXPECT_EQ(shop().Option1.Widget()->nextInFocusChain(), shop().Option2.Widget());
+    EXPECT_EQ(shop().Option2.Widget()->nextInFocusChain(), shop().Option3.Widget());
+    EXPECT_EQ(shop().Option3.Widget()->nextInFocusChain(), shop().Command1.Widget());
+}
+
+TEST_F(MainWindow, InfoShowsTwoBoxesInOrder) {
+    Click(main().Command4);
+    ASSERT_EQ(kit.boxes.size(), 2u);
+    EXPECT_EQ(kit.boxes[0].title, "info");
+    EXPECT_EQ(kit.boxes[0].style, 0);
+    EXPECT_EQ(kit.boxes[1].title, "bugs");
+    const std::string& info = kit.boxes[0].text;
+    EXPECT_EQ(info.rfind("QuarnTacToe v\u00b3\r", 0), 0u);
+    EXPECT_EQ(std::count(info.begin(), info.end(), '\r'), 3);
+    EXPECT_EQ(info.find('\n'), std::string::npos);
+    EXPECT_NE(info.find("\rhttps://quarntactoe.example.org/"), std::string::npos);
+    EXPECT_EQ(kit.boxes[1].text.rfind("Bugs: report them to bugs@quarntactoe.example.org, i wont", 0), 0u);
+}
+
+TEST_F(MainWindow, ExitEndsTheProgramAtOnce) {
+    EXPECT_EXIT(
+        {
+            InstallTerminator([] { std::_Exit(7); });
+            Click(main().Command3);
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
+
+TEST_F(MainWindow, ClosingDuringTheResetPauseEndsTheProgramWithTheBoardUncleared) {
+    EXPECT_EXIT(
+        {
+            InstallTerminator([this] { std::_Exit(square(1) == "X" ? 7 : 1); });
+            StartGame();
+            Play({1, 4, 2, 7, 3});
+            kit.At(kit.Now() + 1, [&] { main().Window()->close(); });
+            kit.RunFor(5);
+            std::_Exit(2);
+        },
+        ::testing::ExitedWithCode(7), "");
+}
+
+} // namespace
+} // namespace qtt::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Builds the bytes of a Standard MIDI File (format 1). Events are given at absolute ticks in any
+// order; a track is written sorted by time, with note-offs before note-ons at the same tick so a
+// repeated note is never cut short, channel messages in running status and note-offs sent as
+// note-ons of velocity zero.
+class SmfTrack {
+  public:
+    void addName(const std::string& name);
+    void addTempo(std::uint32_t microsecondsPerQuarter);
+    void addTimeSignature(int beatsPerBar, int beatUnitPowerOfTwo);
+    void addProgram(int channel, int program);
+    void addController(int channel, int controller, int value);
+    // Adds a note-on at start and its note-off at start + length.
+    void addNote(int channel, int key, int velocity, std::uint32_t start, std::uint32_t length);
+
+    // The track chunk, with its End of Track at endTick (never before the last event).
+    std::vector<std::uint8_t> encode(std::uint32_t endTick) const;
+
+  private:
+    enum class Order { Meta, Setup, NoteOff, NoteOn };
+    struct Event {
+        std::uint32_t tick;
+        Order order;
+        std::vector<std::uint8_t> bytes;
+    };
+    void add(std::uint32_t tick, Order order, std::vector<std::uint8_t> bytes);
+
+    std::vector<Event> events_;
+};
+
+std::vector<std::uint8_t> encodeSmf(std::uint16_t ticksPerQuarter,
+                                    const std::vector<SmfTrack>& tracks, std::uint32_t endTick);
