@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace qtt {
+
+// Owns a file descriptor and closes it exactly once.
+class FileHandle {
+  public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(FileHandle&& other) noexcept : fd_(other.Release()) {}
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle();
+
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    int Release();
+    // Unlike the destructor, tells whether the kernel accepted the close.
+    bool Close();
+
+  private:
+    int fd_ = -1;
+};
+
+// Opens an existing regular file for reading and fills `info` from it. A folder, a pipe or a
+// device in the file's place gives a closed handle with errno EINVAL, so nobody ever blocks on
+// a pipe or reads an endless device; nothing there at all gives errno ENOENT.
+FileHandle OpenRegularFileForReading(const std::string& path, struct stat& info);
+
+// read(2) and pread(2), retried when interrupted: the byte count, 0 at the end, -1 on error.
+ssize_t ReadSome(int fd, char* buffer, std::size_t size);
+ssize_t ReadSomeAt(int fd, char* buffer, std::size_t size, off_t offset);
+
+// Writes every byte, going on after short writes; false on the first error.
+bool WriteAll(int fd, std::string_view bytes);
+
+} // namespace qtt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace qtt {
+
+// Our own private-profile routines for INI files of 8-bit text; bytes are taken as bytes.
+//
+// Reading: a line ends at LF, and a CR right before the LF belongs to the line break; a lone CR
+// is data. A UTF-8 byte-order mark at the start is skipped. "[name]" opens a section (blanks
+// inside the brackets and anything after the "]" are ignored); "name=value" is a key line;
+// lines starting with ';' or '#' are comments; blank lines, lines without '=' and lines before
+// the first header are skipped. Section and key names match whatever their ASCII case. The
+// value loses the blanks (spaces, tabs) around it and then one pair of enclosing double quotes.
+// The first key line of the wanted key, in file order across every section of the wanted name,
+// counts. The file is read in fixed-size pieces, so a huge file costs time in proportion to its
+// size and no more memory than the value asked for.
+
+// The value of `key` in `section` of `file`, cut to at most size - 1 bytes as a buffer of
+// `size` bytes would hold it; `defaultValue`, cut the same way, when the file (or something
+// readable as a regular file), the section or the key is missing.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, std::size_t size,
+                                    const std::string& file);
+
+// Sets `key` of `section` in `file` to `value`, written as "key=value" with no blanks. Creates
+// the file and the section when missing (the section at the end of the file), replaces the line
+// of an existing key in place, and adds a new key directly after the last non-blank line of the
+// first section of that name. Every other byte of the file stays as it was. The write is
+// crash-safe: the path always holds the old file or the whole new one, and a failure leaves
+// the old file untouched. A symbolic link in the file's place is followed.
+//
+// False, with nothing written, when the section or key cannot be written so that it reads back
+// (empty, blanks around it, a line break in it, ']' in a section, '=' in a key or a key starting
+// with '[', ';' or '#'), when the value holds a line break, or when the file cannot be read or
+// replaced. A value with blanks around it or enclosed in double quotes is written as it is and
+// reads back without them.
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& file);
+
+} // namespace qtt

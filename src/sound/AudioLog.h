@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qtt {
+
+// While alive, collects the error messages that FluidSynth and ALSA give on this thread, so
+// that they end up in a message box instead of on the terminal.
+class AudioLogCapture {
+  public:
+    AudioLogCapture();
+    ~AudioLogCapture();
+    AudioLogCapture(const AudioLogCapture&) = delete;
+    AudioLogCapture& operator=(const AudioLogCapture&) = delete;
+
+    // The first and last message of each library, in the order given, joined by "; ".
+    std::string Text() const;
+
+    enum class Source { Synth, Alsa };
+    void Add(Source source, std::string message);
+
+  private:
+    struct Message {
+        Source source;
+        std::string text;
+    };
+    std::vector<Message> messages_;
+    using AnyFunction = void (*)();
+    AudioLogCapture* outer_;
+    AnyFunction outerAlsaHandler_;
+};
+
+// Silences FluidSynth's own printing for good; its errors reach only an active capture.
+void RouteSynthLogs();
+
+} // namespace qtt

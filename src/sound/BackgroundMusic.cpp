@@ -1,0 +1,76 @@
+#include "BackgroundMusic.h"
+
+#include "Mci.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace qtt {
+
+namespace {
+
+constexpr int kStyleWarning = 48;
+constexpr int kStyleInformation = 64;
+constexpr std::size_t kReplySize = 255;
+
+bool IsReadableRegularFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    return std::ifstream(path, std::ios::binary).is_open();
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool Send(const std::string& command, std::string& reply) {
+    return MciSendString(command, reply) == kMciOk;
+}
+
+void ReportAndClose(MusicHost& host, int code) {
+    host.MessageBox(Trimmed(MciGetErrorString(code)), kStyleWarning);
+    std::string reply;
+    Send("close yada", reply);
+}
+
+// Runs the program's events and restarts the piece whenever it has ended; the music being
+// closed (the status query failing) ends the loop.
+void KeepLooping(MusicHost& host) {
+    std::string reply;
+    while (host.ProcessEvents()) {
+        if (!Send("status yada mode", reply)) return;
+        if (reply.starts_with("stopped")) Send("play yada from 1", reply);
+    }
+}
+
+} // namespace
+
+void PlayMusic(MusicHost& host, const std::string& path, bool repeat) {
+    if (!IsReadableRegularFile(path)) {
+        host.MessageBox("Invalid Filename or Error.", kStyleInformation);
+        return;
+    }
+    std::string reply;
+    Send("close yada", reply);
+    int code = MciSendString("open \"" + path + "\" type sequencer alias yada", reply);
+    if (code == kMciOk) code = MciSendString("play yada", reply);
+    if (code != kMciOk) {
+        ReportAndClose(host, code);
+        return;
+    }
+    if (repeat) KeepLooping(host);
+}
+
+void StopMusic() {
+    std::string reply;
+    Send("status yada mode", reply);
+    if (reply.starts_with("playing")) Send("stop yada", reply);
+    reply.assign(kReplySize, ' ');
+    Send("status yada mode", reply);
+    if (reply.starts_with("stopped")) Send("close yada", reply);
+}
+
+} // namespace qtt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace qtt {
+
+enum class MciVerb { Open, Play, Status, Stop, Close };
+
+// One music command, as read from its text.
+struct MciCommand {
+    MciVerb verb = MciVerb::Close;
+    std::string alias;
+    std::string path;       // open: the file, without its quotes
+    bool fromStart = false; // play ... from 1
+};
+
+// Reads `open "PATH" type sequencer alias NAME`, `play NAME [from 1]`, `status NAME mode`,
+// `stop NAME` and `close NAME`. Returns kMciOk and fills `command`, or an MciError.
+int ParseMciCommand(const std::string& text, MciCommand& command);
+
+} // namespace qtt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace qtt {
+
+// Results of MciSendString; 0 is success.
+enum MciError : int {
+    kMciOk = 0,
+    kMciUnknownCommand = 1,
+    kMciBadSyntax = 2,
+    kMciAliasNotOpen = 3,
+    kMciAliasInUse = 4,
+    kMciSequencerBusy = 5,
+    kMciFileUnreadable = 6,
+    kMciNotMidi = 7,
+    kMciNoSoundFont = 8,
+    kMciSoundFontFailed = 9,
+    kMciSynthFailed = 10,
+    kMciNoAudioDevice = 11,
+    kMciPlayFailed = 12,
+    kMciBadPosition = 13,
+};
+
+// Records what made `code` fail the last time, for its description.
+int FailWith(MciError code, std::string detail = {});
+
+std::string MciGetErrorString(int code);
+
+} // namespace qtt

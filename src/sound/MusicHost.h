@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace qtt {
+
+// What the music loop needs from the program around it.
+struct MusicHost {
+    virtual ~MusicHost() = default;
+    // Handles pending window events, blocking until the next event or clock step; false once
+    // no window of the program is loaded any more.
+    virtual bool ProcessEvents() = 0;
+    // A modal box with an OK button; style 48 adds a warning icon, 64 an information icon.
+    virtual void MessageBox(const std::string& text, int style) = 0;
+};
+
+} // namespace qtt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qtt {
+
+// The system's General MIDI SoundFont, the first found of default-GM.sf2, TimGM6mb.sf2 and
+// FluidR3_GM.sf2 in the SoundFont folder.
+std::optional<std::string> FindGeneralMidiSoundFont();
+
+// Which files were looked for where, for the message when none is found.
+std::string SoundFontSearchDescription();
+
+// Searches another folder from now on; an empty folder brings back the system's.
+void SetSoundFontFolderForTesting(std::string folder);
+
+} // namespace qtt

@@ -1,0 +1,30 @@
+// libFuzzer entry: every input is a settings file that must survive a read and a write.
+#include "IniRoundTrip.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Which key and value to write comes from the input itself, so the fuzzer explores them too.
+std::uint64_t Choice(const std::string& bytes) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string fault = qtt::fuzz::CheckRoundTrip(bytes, Choice(bytes));
+    if (!fault.empty()) {
+        std::fprintf(stderr, "settings file fault: %s\n", fault.c_str());
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,211 @@
+#include "BackgroundMusic.h"
+#include "Mci.h"
+#include "MemoryMusic.h"
+#include "SoundFont.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qtt {
+namespace {
+
+using test::FakeHost;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kWarning = 48;
+constexpr int kInformation = 64;
+// The test tune's note sounds from 0.3 s to 0.6 s and the piece ends at 1.0 s.
+constexpr int kOnsetStep = 30;
+constexpr int kEndStep = 100;
+constexpr float kAudible = 0.01f;
+
+class BackgroundMusicTest : public test::MemoryMusicTest {
+  protected:
+    long CommandCount(const std::string& command) const {
+        return std::count(commands_.begin(), commands_.end(), command);
+    }
+};
+
+TEST_F(BackgroundMusicTest, PlaysTheTuneAudibly) {
+    const auto tune = WriteTune("tictac.mid");
+    FakeHost host(*memory_, kEndStep - 10);
+
+    PlayMusic(host, tune, true);
+
+    EXPECT_TRUE(host.boxes.empty());
+    ASSERT_GE(commands_.size(), 4u);
+    EXPECT_THAT(std::vector(commands_.begin(), commands_.begin() + 4),
+                ElementsAre("close yada", OpenCommand(tune), "play yada", "status yada mode"));
+    EXPECT_LT(host.Peak(kOnsetStep - 5), kAudible) << "the tune starts with a rest";
+    EXPECT_GT(host.Peak(kOnsetStep + 5), kAudible);
+}
+
+TEST_F(BackgroundMusicTest, RestartsFromTheBeginningWithinOneStepOfTheEnd) {
+    const auto tune = WriteTune("tictac.mid");
+    FakeHost host(*memory_, 2 * kEndStep - 10);
+    long restartFrame = -1;
+    int restartStep = -1;
+    SetMciCommandObserverForTesting([&](const std::string& command) {
+        commands_.push_back(command);
+        if (command == "play yada from 1" && restartStep < 0) {
+            restartFrame = host.FramesRendered();
+            restartStep = host.StepsTaken();
+        }
+    });
+
+    PlayMusic(host, tune, true);
+
+    ASSERT_EQ(CommandCount("play yada from 1"), 1) << "once per end of the piece";
+    const long endFrame = memory_->SampleRate(); // the last event, at one second
+    const long playerBlock = 64;
+    EXPECT_GE(restartFrame, endFrame);
+    EXPECT_LE(restartFrame, endFrame + host.StepFrames() + playerBlock);
+    const int firstOnset = host.FirstStepLouderThan(kAudible, 0);
+    const int onsetAfterRestart = host.FirstStepLouderThan(kAudible, restartStep + 1);
+    EXPECT_NEAR(firstOnset, kOnsetStep, 1);
+    EXPECT_NEAR(onsetAfterRestart - restartStep, firstOnset, 1) << "the same rest comes first";
+}
+
+TEST_F(BackgroundMusicTest, StopMusicDuringTheGameStopsClosesAndEndsTheLoop) {
+    const auto tune = WriteTune("tictac.mid");
+    FakeHost host(*memory_, 500);
+    const int stopStep = kOnsetStep + 10;
+    std::size_t commandsBeforeStop = 0;
+    host.onStep = [&](int step) {
+        if (step != stopStep) return;
+        commandsBeforeStop = commands_.size();
+        StopMusic();
+    };
+
+    PlayMusic(host, tune, true);
+
+    EXPECT_EQ(host.StepsTaken(), stopStep) << "the loop leaves at its next status query";
+    EXPECT_THAT(
+        std::vector(commands_.begin() + static_cast<long>(commandsBeforeStop), commands_.end()),
+        ElementsAre("status yada mode", "stop yada", "status yada mode", "close yada",
+                    "status yada mode"));
+    EXPECT_FALSE(memory_->IsOpen());
+    std::string reply;
+    EXPECT_EQ(MciSendString("status yada mode", reply), kMciAliasNotOpen);
+}
+
+TEST_F(BackgroundMusicTest, PlayingOnceReturnsAtOnce) {
+    const auto tune = WriteTune("tictac.mid");
+    FakeHost host(*memory_, 10);
+
+    PlayMusic(host, tune, false);
+
+    EXPECT_EQ(host.StepsTaken(), 0);
+    std::string reply;
+    ASSERT_EQ(MciSendString("status yada mode", reply), kMciOk);
+    EXPECT_EQ(reply, "playing");
+}
+
+TEST_F(BackgroundMusicTest, PathWithBlanksOpens) {
+    const auto folder = folder_.Path() / "quarn tac toe";
+    std::filesystem::create_directory(folder);
+    const auto tune = folder / "tic tac.mid";
+    test::WriteFile(tune, test::OneSecondTune());
+    FakeHost host(*memory_, 0);
+
+    PlayMusic(host, tune.string(), false);
+
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_THAT(commands_, ElementsAre("close yada", OpenCommand(tune.string()), "play yada"));
+}
+
+TEST_F(BackgroundMusicTest, MissingOrUnreadableFileSendsNoCommand) {
+    for (const auto& path : {folder_.Path() / "tictac.mid", folder_.Path()}) {
+        SCOPED_TRACE(path);
+        FakeHost host(*memory_, 10);
+
+        PlayMusic(host, path.string(), true);
+
+        EXPECT_THAT(host.boxes, ElementsAre(std::pair<std::string, int>(
+                                    "Invalid Filename or Error.", kInformation)));
+        EXPECT_TRUE(commands_.empty());
+        EXPECT_EQ(host.StepsTaken(), 0);
+    }
+}
+
+TEST_F(BackgroundMusicTest, StopMusicWithNothingOpenSendsOnlyTwoStatusQueries) {
+    StopMusic();
+
+    EXPECT_THAT(commands_, ElementsAre("status yada mode", "status yada mode"));
+}
+
+struct OpenFailure {
+    const char* name;
+    std::vector<std::uint8_t> file;
+    bool noSoundFont;
+    std::vector<AudioSetting> device; // empty: the memory output
+    std::vector<const char*> description;
+};
+
+void PrintTo(const OpenFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class OpenFailureTest : public test::MemoryMusicTest,
+                        public testing::WithParamInterface<OpenFailure> {
+  protected:
+    void TearDown() override {
+        test::MemoryMusicTest::TearDown();
+        SetSoundFontFolderForTesting({});
+    }
+};
+
+TEST_P(OpenFailureTest, WarnsWithTheReasonAndCloses) {
+    const auto& failure = GetParam();
+    const auto tune = WriteTune("tictac.mid", failure.file);
+    if (failure.noSoundFont) SetSoundFontFolderForTesting(folder_.Path().string());
+    if (!failure.device.empty()) {
+        SetAudioOutputForTesting(std::make_shared<DeviceAudioOutput>(failure.device));
+    }
+    FakeHost host(*memory_, 10);
+    test::StderrCapture stderrCapture;
+
+    PlayMusic(host, tune, true);
+
+    EXPECT_EQ(stderrCapture.Text(), "") << "the libraries' messages belong in the box";
+    ASSERT_EQ(host.boxes.size(), 1u);
+    const auto& [text, style] = host.boxes.front();
+    EXPECT_EQ(style, kWarning);
+    for (const char* part : failure.description) {
+        EXPECT_THAT(text, HasSubstr(part));
+    }
+    if (failure.noSoundFont) {
+        EXPECT_THAT(text, HasSubstr(folder_.Path().string() + ")."));
+    }
+    EXPECT_NE(text.front(), ' ');
+    EXPECT_NE(text.back(), ' ');
+    EXPECT_THAT(commands_, ElementsAre("close yada", OpenCommand(tune), "close yada"));
+    EXPECT_EQ(host.StepsTaken(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenFailures, OpenFailureTest,
+    testing::Values(OpenFailure{"NotMidi",
+                                {'R', 'I', 'F', 'F', 0, 0, 0, 4, 'W', 'A', 'V', 'E'},
+                                false,
+                                {},
+                                {"The file is not a valid MIDI file."}},
+                    OpenFailure{"NoSoundFont",
+                                test::OneSecondTune(),
+                                true,
+                                {},
+                                {"No General MIDI SoundFont was found (looked for default-GM.sf2, "
+                                 "TimGM6mb.sf2, FluidR3_GM.sf2 in /"}},
+                    OpenFailure{
+                        "NoAudioDevice",
+                        test::OneSecondTune(),
+                        false,
+                        {{"audio.driver", "alsa"}, {"audio.alsa.device", "qtt-no-such-device"}},
+                        {"No audio output device could be opened: ", "qtt-no-such-device"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qtt

@@ -1,0 +1,87 @@
+#include "MemoryMusic.h"
+
+#include "Mci.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+namespace qtt::test {
+
+bool FakeHost::ProcessEvents() {
+    if (taken_ == steps_) return false;
+    const auto block = output_.Render(StepFrames());
+    audio_.insert(audio_.end(), block.begin(), block.end());
+    ++taken_;
+    if (onStep) onStep(taken_);
+    return true;
+}
+
+void FakeHost::MessageBox(const std::string& text, int style) {
+    boxes.emplace_back(text, style);
+}
+
+float FakeHost::Peak(int step) const {
+    const auto samplesPerStep = static_cast<std::size_t>(StepFrames()) * 2;
+    const auto begin = audio_.begin() + static_cast<long>(samplesPerStep * step);
+    float peak = 0.0f;
+    std::for_each(begin, begin + static_cast<long>(samplesPerStep),
+                  [&peak](float sample) { peak = std::max(peak, std::fabs(sample)); });
+    return peak;
+}
+
+int FakeHost::FirstStepLouderThan(float level, int from) const {
+    for (int step = from; step < taken_; ++step) {
+        if (Peak(step) > level) return step;
+    }
+    return -1;
+}
+
+void MemoryMusicTest::SetUp() {
+    SetAudioOutputForTesting(memory_);
+    SetMciCommandObserverForTesting(
+        [this](const std::string& command) { commands_.push_back(command); });
+}
+
+void MemoryMusicTest::TearDown() {
+    SetMciCommandObserverForTesting({});
+    std::string reply;
+    MciSendString("close yada", reply);
+    SetAudioOutputForTesting(nullptr);
+}
+
+std::string MemoryMusicTest::WriteTune(const std::string& name,
+                                       const std::vector<std::uint8_t>& bytes) {
+    const auto path = folder_.Path() / name;
+    WriteFile(path, bytes);
+    return path.string();
+}
+
+std::string MemoryMusicTest::OpenCommand(const std::string& path) const {
+    return "open \"" + path + "\" type sequencer alias yada";
+}
+
+StderrCapture::StderrCapture() : saved_(dup(STDERR_FILENO)), file_(std::tmpfile()) {
+    std::fflush(stderr);
+    dup2(fileno(file_), STDERR_FILENO);
+}
+
+StderrCapture::~StderrCapture() {
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    std::fclose(file_);
+}
+
+std::string StderrCapture::Text() {
+    std::fflush(stderr);
+    std::string text;
+    std::rewind(file_);
+    for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) {
+        text.push_back(static_cast<char>(c));
+    }
+    return text;
+}
+
+} // namespace qtt::test

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "AudioOutput.h"
+#include "MusicHost.h"
+#include "TestTune.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qtt::test {
+
+// The program around the music loop: each call to ProcessEvents is one 10 ms clock step that
+// renders the music into memory and then runs whatever the test has planned for that step.
+class FakeHost : public MusicHost {
+  public:
+    FakeHost(MemoryAudioOutput& output, int steps) : output_(output), steps_(steps) {}
+
+    bool ProcessEvents() override;
+    void MessageBox(const std::string& text, int style) override;
+
+    int StepFrames() const { return output_.SampleRate() / 100; }
+    int StepsTaken() const { return taken_; }
+    long FramesRendered() const { return static_cast<long>(taken_) * StepFrames(); }
+    // The loudest sample of a step, 0-based.
+    float Peak(int step) const;
+    // The first step at or after `from` whose peak exceeds `level`, or -1.
+    int FirstStepLouderThan(float level, int from) const;
+
+    std::function<void(int step)> onStep;
+    std::vector<std::pair<std::string, int>> boxes;
+
+  private:
+    MemoryAudioOutput& output_;
+    int steps_;
+    int taken_ = 0;
+    std::vector<float> audio_;
+};
+
+// Music tests render into memory and watch the commands sent.
+class MemoryMusicTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string WriteTune(const std::string& name,
+                          const std::vector<std::uint8_t>& bytes = OneSecondTune());
+    std::string OpenCommand(const std::string& path) const;
+
+    std::shared_ptr<MemoryAudioOutput> memory_ = std::make_shared<MemoryAudioOutput>();
+    std::vector<std::string> commands_;
+    TempFolder folder_;
+};
+
+// Whatever the process writes to its standard error while alive.
+class StderrCapture {
+  public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    std::string Text();
+
+  private:
+    int saved_;
+    std::FILE* file_;
+};
+
+} // namespace qtt::test

@@ -1,0 +1,108 @@
+#include "MidiFile.h"
+#include "TestTune.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace qtt {
+namespace {
+
+using test::MidiFileOf;
+using test::TimedEvent;
+using Bytes = std::vector<std::uint8_t>;
+
+const TimedEvent kEnd{0, {0xFF, 0x2F, 0x00}};
+
+Bytes WithHeader(std::uint16_t format, std::uint16_t tracks, std::uint16_t division,
+                 const Bytes& chunks) {
+    Bytes file{'M', 'T', 'h', 'd', 0, 0, 0, 6};
+    for (const std::uint16_t field : {format, tracks, division}) {
+        file.push_back(static_cast<std::uint8_t>(field >> 8));
+        file.push_back(static_cast<std::uint8_t>(field));
+    }
+    file.insert(file.end(), chunks.begin(), chunks.end());
+    return file;
+}
+
+Bytes Chunk(const char (&tag)[5], const Bytes& body) {
+    Bytes chunk(tag, tag + 4);
+    const auto size = static_cast<std::uint32_t>(body.size());
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        chunk.push_back(static_cast<std::uint8_t>(size >> shift));
+    }
+    chunk.insert(chunk.end(), body.begin(), body.end());
+    return chunk;
+}
+
+// A note of `ticks` followed by the end of the track.
+Bytes NoteTrack(std::uint8_t ticks) {
+    return Chunk("MTrk", {0x00, 0x90, 60, 100, ticks, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
+}
+
+Bytes Join(Bytes first, const Bytes& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Bytes Cut(Bytes bytes, std::size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+}
+
+struct MidiCase {
+    const char* name;
+    Bytes bytes;
+    std::optional<std::int64_t> endTick;
+};
+
+void PrintTo(const MidiCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MidiEndTickTest : public testing::TestWithParam<MidiCase> {};
+
+TEST_P(MidiEndTickTest, FindsTheEndOrRefusesTheFile) {
+    EXPECT_EQ(MidiEndTick(GetParam().bytes), GetParam().endTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MidiFiles, MidiEndTickTest,
+    testing::Values(
+        MidiCase{"OneSecondTune", test::OneSecondTune(), 960},
+        MidiCase{"LongestTrackCounts", WithHeader(1, 2, 480, Join(NoteTrack(50), NoteTrack(90))),
+                 90},
+        MidiCase{"RunningStatus",
+                 MidiFileOf({{0, {0x90, 60, 100}}, {100, {62, 100}}, {100, {60, 0}}, kEnd}), 200},
+        MidiCase{"MetaAndSysExSkipped",
+                 MidiFileOf({{10, {0xFF, 0x01, 0x03, 'a', 'b', 'c'}},
+                             {10, {0xF0, 0x02, 0x7E, 0xF7}},
+                             {10, {0xC0, 0x05}},
+                             kEnd}),
+                 30},
+        MidiCase{"LongDeltaTime", MidiFileOf({{0x3FFF, {0x90, 60, 1}}, kEnd}), 0x3FFF},
+        MidiCase{"UnknownChunkSkipped",
+                 WithHeader(0, 1, 480, Join(Chunk("XFIH", {1, 2, 3}), NoteTrack(40))), 40},
+        MidiCase{"TrackWithoutEnd", WithHeader(0, 1, 480, Chunk("MTrk", {0x20, 0x90, 60, 1})),
+                 0x20},
+        MidiCase{"Empty", {}, std::nullopt},
+        MidiCase{"NotMidi", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 4, 'W', 'A', 'V', 'E'},
+                 std::nullopt},
+        MidiCase{"HeaderTooShort", Cut(test::OneSecondTune(), 12), std::nullopt},
+        MidiCase{"FormatThree", WithHeader(3, 1, 480, NoteTrack(10)), std::nullopt},
+        MidiCase{"NoTracks", WithHeader(1, 0, 480, {}), std::nullopt},
+        MidiCase{"FormatZeroWithTwoTracks",
+                 WithHeader(0, 2, 480, Join(NoteTrack(10), NoteTrack(10))), std::nullopt},
+        MidiCase{"SmpteDivision", WithHeader(0, 1, 0xE728, NoteTrack(10)), std::nullopt},
+        MidiCase{"ZeroDivision", WithHeader(0, 1, 0, NoteTrack(10)), std::nullopt},
+        MidiCase{"MissingTrack", WithHeader(1, 2, 480, NoteTrack(10)), std::nullopt},
+        MidiCase{"TrackCutShort", Cut(test::OneSecondTune(), 30), std::nullopt},
+        MidiCase{"RunningStatusWithoutStatus", MidiFileOf({{0, {60, 100}}, kEnd}), std::nullopt},
+        MidiCase{"DeltaOfFiveBytes",
+                 WithHeader(0, 1, 480, Chunk("MTrk", {0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 1})),
+                 std::nullopt},
+        MidiCase{"NoMusicAtAll", MidiFileOf({kEnd}), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qtt
