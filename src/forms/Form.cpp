@@ -1,7 +1,9 @@
 #include "Form.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -67,8 +69,12 @@ std::unique_ptr<Control> MakeLabel(const ControlSpec& c, QWidget* parent) {
     if (c.kind == Kind::Image) {
         control = std::make_unique<Image>(c, widget);
         widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (!c.props.picture.empty())
-            widget->setPixmap(QPixmap(QString::fromStdString(ProgramFile(c.props.picture))));
+        if (!c.props.picture.empty()) {
+            const QString file = QString::fromStdString(ProgramFile(c.props.picture));
+            widget->setPixmap(QPixmap(file));
+            // A screen reader names a picture by its file: "splash", "sniper", "target".
+            widget->setAccessibleName(QFileInfo(file).completeBaseName());
+        }
     } else {
         control = std::make_unique<Label>(c, widget);
         widget->setTextFormat(Qt::PlainText);
@@ -151,9 +157,24 @@ private:
     Form* form_;
 };
 
+namespace {
+
+// Each form is announced as a window with its caption, not as a bare panel; labels get their own
+// reading (Widgets.h).
+QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<FormWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* label = dynamic_cast<LabelWidget*>(object)) return AccessibleLabel(label);
+    return nullptr;
+}
+
+} // namespace
+
 Form::Form(const FormSpec& spec, std::span<const ControlSpec> layout)
     : name_(spec.name), border_(spec.border) {
     EnsureRuntime();
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(AccessibleFor), true);
     window_ = std::make_unique<FormWindow>(this, FlagsFor(spec));
     window_->setObjectName(QString::fromUtf8(spec.name));
     window_->setWindowTitle(QString::fromStdString(spec.caption));

@@ -1,6 +1,9 @@
 #include "Runtime.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QEvent>
 #include <QMessageBox>
 #include <QObject>
@@ -11,6 +14,7 @@
 
 #include "Clock.h"
 #include "EventPump.h"
+#include "FormSlot.h"
 #include "MessageBox.h"
 #include "Timer.h"
 
@@ -66,6 +70,25 @@ public:
     }
 };
 
+// Check boxes and option buttons as the game's layouts were drawn for: a 13-pixel indicator
+// and a narrow gap, so that captions fit boxes only 13 pixels high.
+class GameStyle final : public QProxyStyle {
+public:
+    GameStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing: return 4;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
 EventPump* installedPump = nullptr;
 MessagePresenter* installedPresenter = nullptr;
 std::function<void()> terminator;
@@ -76,6 +99,7 @@ void EnsureRuntime() {
     static TimerDispatcher* dispatcher = nullptr;
     if (dispatcher) return;
     dispatcher = new TimerDispatcher;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setStyle(new GameStyle);
     TimerQueue::SetWaker([] { QCoreApplication::postEvent(dispatcher, new QEvent(QEvent::User)); });
 }
 
@@ -93,6 +117,10 @@ std::string MapFontFamily(const std::string& family) {
 
 std::string ProgramFile(const std::string& name) {
     return QCoreApplication::applicationDirPath().toStdString() + "/" + name;
+}
+
+void Defer(std::function<void()> action) {
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));
 }
 
 void InstallTerminator(std::function<void()> t) { terminator = std::move(t); }

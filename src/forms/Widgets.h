@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace qtt {
 
 class Control;
@@ -16,6 +18,11 @@ class LabelWidget : public QLabel {
 public:
     explicit LabelWidget(QWidget* parent);
     void Attach(Control* control) { control_ = control; }
+    bool IsImage() const;
+    // Whether the game listens to clicks on this label (a square, a strike grid cell).
+    bool Clickable() const;
+    // A click asked for by assistive technology: run once its request has been answered.
+    void ClickLater();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,5 +54,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// What assistive technology reads of a label: its own caption, even an empty one, or the name of
+// its picture; and its click, offered as the press action.
+QAccessibleInterface* AccessibleLabel(LabelWidget* label);
 
 } // namespace qtt

@@ -12,6 +12,11 @@ namespace {
 // Room for 254 characters and the terminating NUL of the original buffer.
 constexpr std::size_t kValueBuffer = 255;
 
+std::string& InstalledFolder() {
+    static std::string folder;
+    return folder;
+}
+
 } // namespace
 
 std::string ReadSetting(const std::string& section, const std::string& key,
@@ -24,7 +29,10 @@ void WriteSetting(const std::string& section, const std::string& key, const std:
     WritePrivateProfileString(section, key, value, file);
 }
 
+void InstallProgramFolder(std::string folder) { InstalledFolder() = std::move(folder); }
+
 std::string ProgramFolder() {
+    if (!InstalledFolder().empty()) return InstalledFolder();
     char path[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
     if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return ".";

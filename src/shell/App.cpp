@@ -1,6 +1,10 @@
 #include "App.h"
 
+#include "BackgroundMusic.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
+#include "Settings.h"
+#include "Wait.h"
 #include "ShopWindow.h"
 
 namespace qtt {
@@ -8,7 +12,7 @@ namespace qtt {
 App::App() = default;
 App::~App() = default;
 
-void App::Start() { Main().Show(); }
+void App::Start() { splash_.Get(*this).Show(); }
 
 Form1& App::Main() {
     if (!main_) {
@@ -29,13 +33,20 @@ Form1& App::Main() {
             .scoreTimerO = m.Timer2,
             .roundReset = m.Timer3,
         });
+        field_.emplace(Battlefield{
+            .game = *game_,
+            .window = m,
+            .virusMessage = m.Label15,
+            .weapons = {&m.Option1, &m.Option2, &m.Option3, &m.Option4},
+            .help = m.Label26,
+        });
     }
     main_->EnsureLoaded();
     return *main_;
 }
 
 Form4& App::Shop() {
-    if (!shop_) shop_ = std::make_unique<Form4>();
+    if (!shop_) shop_ = std::make_unique<Form4>(*this);
     return *shop_;
 }
 
@@ -44,9 +55,33 @@ GameState& App::Game() {
     return *game_;
 }
 
+Battlefield& App::Field() {
+    Main();
+    return *field_;
+}
+
+void App::ShowCutScene() { sniper_.Get().Show(); }
+
 void App::WireMainWindow(Form1&) {}
-void App::StartMusic() {}
-void App::StopMusic() {}
-void App::OpenOptions() {}
+// Start plays the tune when the "Sound" setting is exactly "On".
+void App::StartMusic() {
+    if (ReadSetting("Options", "Sound", SettingsPath()) != "On") return;
+    PlayMusic(musicHost_, ProgramFolder() + "/tictac.mid", true);
+}
+
+void App::StopMusic() { ::qtt::StopMusic(); }
+
+bool App::Host::ProcessEvents() { return DoEvents(); }
+void App::Host::MessageBox(const std::string& text, int style) { MsgBox(text, style); }
+// The options can be changed only between games.
+void App::OpenOptions() {
+    Form1& main = Main();
+    if (main.Command2.Enabled()) {
+        MsgBox("Stop current game to enter options", kPlain, "quarn tac toe");
+        return;
+    }
+    main.SetState(WindowState::Minimised);
+    options_.Get(main, main.Command5, main.Command6, main.Command8).Show();
+}
 
 } // namespace qtt

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "App.h"
+#include "Attacks.h"
 #include "MessageBox.h"
 #include "Moves.h"
 #include "Rounds.h"
@@ -24,6 +25,16 @@ const FormSpec kForm1{.name = "Form1",
 constexpr double kNormalWidth = 6150;
 constexpr double kNormalHeight = 4020;
 constexpr double kShopOffset = 2800;
+
+// The strike grid: each label aims at the square its caption names.
+struct GridCell {
+    const char* label;
+    int target;
+};
+constexpr GridCell kStrikeGrid[] = {
+    {"Label16", 1}, {"Label18", 2}, {"Label20", 3}, {"Label17", 4}, {"Label19", 5},
+    {"Label21", 6}, {"Label22", 7}, {"Label23", 8}, {"Label24", 9},
+};
 
 } // namespace
 
@@ -53,7 +64,9 @@ Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(ap
     const auto bigLabels = BigLabels();
     const auto topStrips = TopStrips();
     for (int n = 1; n <= 9; ++n) {
-        const auto move = [this, n] { SquareMove(app_.Game(), n); };
+        const auto move = [this, n] {
+            if (!AttackUnderWay()) SquareMove(app_.Game(), n);
+        };
         bigLabels[static_cast<std::size_t>(n - 1)]->Click = move;
         topStrips[static_cast<std::size_t>(n - 1)]->Click = move;
     }
@@ -62,6 +75,17 @@ Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(ap
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command7.Click = [this] { Command7_Click(); };
+    Command5.Click = [this] { KillRandomSquare(app_.Field()); };
+    Command6.Click = [this] { SquerpesSimplex(app_.Field()); };
+    Command8.Click = [this] { OpenWarfarePanel(app_.Field()); };
+    for (const GridCell& cell : kStrikeGrid)
+        GetLabel(cell.label).Click = [this, target = cell.target] { Strike(app_.Field(), target); };
+    Option4.Click = [this] { CancelAttack(app_.Field()); };
+    const std::array<OptionButton*, 4> weapons{&Option1, &Option2, &Option3, &Option4};
+    for (int option = 1; option <= 4; ++option)
+        weapons[static_cast<std::size_t>(option - 1)]->MouseMove = [this, option] {
+            ShowWeaponHelp(app_.Field(), option);
+        };
     Timer1.OnTimer = [this] { ScoreCounterRun(Label13, Timer1); };
     Timer2.OnTimer = [this] { ScoreCounterRun(Label14, Timer2); };
     Timer3.OnTimer = [this] { RoundReset(app_.Game()); };

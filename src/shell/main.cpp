@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "App.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("quarn tac toe");
     // The main window's Unload ends the program; nothing else may.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/icon.png"));
     qtt::App app;
     app.Start();
     return QApplication::exec();

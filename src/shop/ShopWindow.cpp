@@ -29,11 +29,26 @@ const ControlSpec kForm4Layout[] = {
 
 } // namespace
 
-Form4::Form4() : Form(kForm4, kForm4Layout) {
+Form4::Form4(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
     // The focused Sniper option is the one the main window's hint about the key "1" means.
     SetTabOrder({"Option1", "Option2", "Option3", "Command1"});
     OnLoad = [this] { Form_Load(); };
+    Command1.Click = [this] { Command1_Click(); };
+    for (OptionButton* option : {&Option1, &Option2, &Option3})
+        option->KeyPress = [this](int keyAscii) { Option_KeyPress(keyAscii); };
 }
+
+Item Form4::SelectedItem() const {
+    if (Option2.Value()) return Item::TakeASquare;
+    if (Option3.Value()) return Item::HydrogenBomb;
+    return Item::Sniper;
+}
+
+void Form4::Command1_Click() {
+    Buy(host_.Game(), SelectedItem(), [this] { host_.ShowCutScene(); });
+}
+
+void Form4::Option_KeyPress(int keyAscii) { BonusKey(host_.Game(), keyAscii); }
 
 void Form4::Form_Load() {
     CentreForm(*this);

@@ -81,7 +81,7 @@ TEST_F(MainWindow, ClosingDuringTheResetPauseEndsTheProgramWithTheBoardUncleared
             InstallTerminator([this] { std::_Exit(square(1) == "X" ? 7 : 1); });
             StartGame();
             Play({1, 4, 2, 7, 3});
-            kit.At(kit.Now() + 1, [&] { main().Window()->close(); });
+            kit.At(kit.Now() + 1, [&] { CloseWindow(main()); });
             kit.RunFor(5);
             std::_Exit(2);
         },

@@ -2,16 +2,40 @@
 // The whole program on virtual time: the main window shown, the shop beside it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "App.h"
 #include "MainWindow.h"
+#include "Settings.h"
 #include "ShopWindow.h"
 #include "TestKit.h"
 
 namespace qtt::test {
 
+// A program folder of the test's own, so that settings never leak between tests.
+class ProgramFolderForTest {
+public:
+    ProgramFolderForTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path = std::filesystem::temp_directory_path() /
+               ("qtt-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
+                info->name());
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        InstallProgramFolder(path.string());
+    }
+    ~ProgramFolderForTest() {
+        InstallProgramFolder("");
+        std::filesystem::remove_all(path);
+    }
+    std::filesystem::path path;
+};
+
+// The game as it stands once start-up is over, with every attack allowed.
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() { app.Start(); }
+    GameTest() { app.Main().Show(); }
 
     Form1& main() { return app.Main(); }
     Form4& shop() { return app.Shop(); }
@@ -36,6 +60,7 @@ protected:
         for (int n : squares) ClickSquare(n);
     }
 
+    ProgramFolderForTest folder;
     TestKit kit;
     App app;
 };

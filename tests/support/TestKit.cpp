@@ -115,3 +115,7 @@ void PressKey(const Control& control, char key) {
 void PressEnter(const Control& control) { QTest::keyClick(control.Widget(), Qt::Key_Return); }
 
 } // namespace qtt::test
+
+namespace qtt::test {
+void CloseWindow(const Form& form) { form.Window()->close(); }
+} // namespace qtt::test

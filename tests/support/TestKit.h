@@ -10,6 +10,7 @@
 #include "Clock.h"
 #include "Controls.h"
 #include "EventPump.h"
+#include "Form.h"
 #include "MessageBox.h"
 
 namespace qtt::test {
@@ -87,5 +88,7 @@ void Click(const Control& control);
 void MoveMouseOver(const Control& control);
 void PressKey(const Control& control, char key);
 void PressEnter(const Control& control);
+// The close box of a window's caption bar.
+void CloseWindow(const Form& form);
 
 } // namespace qtt::test

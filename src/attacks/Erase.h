@@ -1,0 +1,9 @@
+#pragma once
+#include "GameState.h"
+
+namespace qtt {
+
+// Attacks erase whatever a square holds: a mark, a piece of the banner or nothing.
+inline void EraseSquare(GameState& game, int n) { game.Square(n).SetCaption(""); }
+
+} // namespace qtt

@@ -1,0 +1,13 @@
+#include "AttackRun.h"
+#include "Erase.h"
+
+namespace qtt {
+
+void KillRandomSquare(Battlefield& field) {
+    if (AttackUnderWay() || !field.game.GameRunning()) return;
+    AttackRun run(field);
+    EraseSquare(field.game, RandomSquare());
+    WasteTurn(field.game);
+}
+
+} // namespace qtt

@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "AttackRun.h"
+#include "Erase.h"
+#include "PanelSizes.h"
+#include "Wait.h"
+
+namespace qtt {
+namespace {
+
+const std::string kSpreading = "The Virus is spreading";
+const std::string kEnded = "The Virus has ended";
+
+// Where the virus goes from each start square. The start square is erased first; the paths
+// follow no rule, so they are written out.
+struct SpreadRow {
+    int start;
+    std::vector<int> further; // in the order they are erased, 0.4 s apart
+    double extraPause;        // after the last erasure
+    double endedFor;          // how long "The Virus has ended" stays up
+};
+
+const SpreadRow kSpread[] = {
+    // start, further squares, extra pause, ended for
+    {1, {2, 5}, 0.4, 0.5},
+    {2, {5, 4, 7}, 0.0, 0.7},
+    {3, {5, 4}, 0.4, 0.7},
+    {4, {7, 8, 9}, 0.0, 0.7},
+    {5, {1, 3, 7, 9}, 0.0, 0.7},
+    {6, {5, 3, 9}, 0.0, 0.7},
+    {7, {4, 8, 1, 3}, 0.0, 0.7},
+    {8, {6, 3, 2}, 0.0, 0.7},
+    {9, {5, 3, 1}, 0.0, 0.7},
+};
+
+constexpr double kBeforeMessage = 0.1;
+constexpr double kStepPause = 0.4;
+
+const SpreadRow& RowFor(int start) {
+    return *std::find_if(std::begin(kSpread), std::end(kSpread),
+                         [start](const SpreadRow& row) { return row.start == start; });
+}
+
+// The panel is uncovered one pixel a clock step; the height read back decides when to stop.
+void OpenVirusPanel(Form& window) {
+    do {
+        window.SetHeight(window.Height() + kHeightStep);
+        Wait(kHeightStepWait);
+    } while (window.Height() < kVirusPanelHeight);
+}
+
+void CloseVirusPanel(Form& window) {
+    while (window.Height() > kNormalHeight) {
+        window.SetHeight(window.Height() - kHeightStep);
+        Wait(kHeightStepWait);
+    }
+}
+
+void Spread(Battlefield& field, const SpreadRow& row) {
+    EraseSquare(field.game, row.start);
+    Wait(kStepPause);
+    field.virusMessage.SetCaption(kSpreading);
+    Wait(kStepPause);
+    for (std::size_t i = 0; i < row.further.size(); ++i) {
+        if (i > 0) Wait(kStepPause);
+        EraseSquare(field.game, row.further[i]);
+    }
+    Wait(row.extraPause);
+    field.virusMessage.SetCaption(kEnded);
+    Wait(row.endedFor);
+}
+
+} // namespace
+
+void SquerpesSimplex(Battlefield& field) {
+    if (AttackUnderWay() || !field.game.GameRunning()) return;
+    AttackRun run(field);
+    OpenVirusPanel(field.window);
+    Wait(kBeforeMessage);
+    field.virusMessage.SetCaption(kSpreading);
+    Spread(field, RowFor(RandomSquare()));
+    field.virusMessage.SetCaption("");
+    CloseVirusPanel(field.window);
+    WasteTurn(field.game);
+}
+
+} // namespace qtt

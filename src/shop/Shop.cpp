@@ -1,0 +1,63 @@
+#include "Shop.h"
+
+#include <optional>
+
+#include "MessageBox.h"
+#include "Numbers.h"
+
+namespace qtt {
+namespace {
+
+constexpr int kBonusKey = '1';
+constexpr double kBonus = 1000;
+
+// The shop serves only under a turn text, never under a result or "Turn Wasted".
+std::optional<Player> Buyer(const GameState& game) {
+    const std::string status = game.status.Caption();
+    if (status == text::kXsTurn) return PlayerX(game);
+    if (status == text::kOsTurn) return PlayerO(game);
+    return std::nullopt;
+}
+
+double PriceOf(Item item) {
+    for (const ItemPrice& entry : kPrices)
+        if (entry.item == item) return entry.price;
+    return 0;
+}
+
+} // namespace
+
+void Buy(GameState& game, Item item, const std::function<void()>& showCutScene) {
+    const std::optional<Player> buyer = Buyer(game);
+    if (!buyer) return;
+    const double price = PriceOf(item);
+    const double money = ReadNumber(buyer->money.Caption());
+    if (money < price) {
+        MsgBox("Not enough money.", kPlain, "money");
+        return;
+    }
+    buyer->money.SetCaption(NumberText(money - price));
+    switch (item) {
+    case Item::Sniper:
+        if (showCutScene) showCutScene();
+        buyer->scoreTimer.SetEnabled(true);
+        game.roundReset.SetEnabled(true);
+        break;
+    case Item::TakeASquare:
+        game.pendingTake.SetText(buyer->mark);
+        MsgBox("choose a square", kPlain, "square");
+        break;
+    case Item::HydrogenBomb:
+        game.roundReset.SetEnabled(true);
+        game.status.SetCaption(buyer->otherTurnText);
+        break;
+    }
+}
+
+void BonusKey(GameState& game, int keyAscii) {
+    if (keyAscii != kBonusKey) return;
+    if (const std::optional<Player> player = Buyer(game))
+        player->money.SetCaption(AddToNumber(player->money.Caption(), kBonus));
+}
+
+} // namespace qtt

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include "GameState.h"
+
+namespace qtt {
+
+enum class Item { Sniper, TakeASquare, HydrogenBomb };
+
+struct ItemPrice {
+    Item item;
+    double price;
+};
+inline constexpr ItemPrice kPrices[] = {
+    {Item::Sniper, 300},
+    {Item::TakeASquare, 50},
+    {Item::HydrogenBomb, 100},
+};
+
+// Buy, for the player whose turn text is shown; the Sniper shows the cut-scene.
+void Buy(GameState& game, Item item, const std::function<void()>& showCutScene);
+
+// The key "1" on a shop item adds $1000 for the player whose turn text is shown.
+void BonusKey(GameState& game, int keyAscii);
+
+} // namespace qtt

@@ -1,0 +1,63 @@
+#include "SniperWindow.h"
+
+#include "Wait.h"
+
+namespace qtt {
+namespace {
+
+const FormSpec kForm5{.name = "Form5",
+                      .caption = "",
+                      .border = Border::None,
+                      .clientWidth = 2700,
+                      .clientHeight = 2100,
+                      .closeBox = false,
+                      .minButton = false,
+                      .showInTaskbar = false,
+                      .blackBackground = true};
+
+const ControlSpec kForm5Layout[] = {
+    // name, kind, parent, left, top, width, height, caption, properties
+    {"Image1", Kind::Image, "", 0, 0, 2715, 2100, "", {.picture = "sniper.bmp"}},
+    {"Image3", Kind::Image, "", 2400, 430, 285, 180, "", {.visible = false, .picture = "flash.bmp"}},
+    {"Image2", Kind::Image, "", 3240, 0, 1800, 1485, "", {.picture = "target.bmp"}},
+};
+
+constexpr double kSceneWidth = 2715;
+constexpr double kRevealedWidth = 5145;
+constexpr int kFlashes = 3;
+
+} // namespace
+
+Form5::Form5() : Form(kForm5, kForm5Layout) {
+    OnLoad = [this] { Form_Load(); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+}
+
+void Form5::Form_Load() {
+    SetWidth(kSceneWidth);
+    CentreForm(*this);
+    MakeTopmost(*this);
+    Timer1.SetEnabled(true);
+}
+
+void Form5::Timer1_Timer() {
+    Wait(2);
+    for (int flash = 0; flash < kFlashes; ++flash) {
+        if (flash > 0) Wait(0.1);
+        Image3.SetVisible(true);
+        Wait(0.1);
+        Image3.SetVisible(false);
+    }
+    Wait(0.9);
+    // Widening and re-centring together keeps the window growing to both sides.
+    do {
+        SetWidth(Width() + 20);
+        CentreForm(*this);
+        Wait(1e-15);
+    } while (Width() < kRevealedWidth);
+    Wait(4);
+    Timer1.SetEnabled(false);
+    Close();
+}
+
+} // namespace qtt

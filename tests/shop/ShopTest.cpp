@@ -1,0 +1,274 @@
+// Purchases, the bonus key and the Sniper's cut-scene, through the real shop window.
+#include "GameFixture.h"
+
+namespace qtt::test {
+namespace {
+
+class Shop : public GameTest {
+protected:
+    void Choose(OptionButton& item) { Click(item); }
+    void BuyNow() { Click(shop().Command1); }
+    Label& money(const std::string& mark) { return mark == "X" ? shop().Label3 : shop().Label4; }
+    // Makes it the given player's turn in a fresh game.
+    void TurnOf(const std::string& mark) {
+        StartGame();
+        if (mark == "O") ClickSquare(5);
+    }
+};
+
+struct Purchase {
+    const char* buyer;
+    const char* item; // "Sniper", "Take", "Bomb"
+    const char* moneyAfter;
+    const char* statusAfter;
+    const char* pendingAfter;
+    bool scoreFired, resetFired;
+    const char* box;
+};
+
+TEST_F(Shop, EachItemForEachBuyer) {
+    const Purchase cases[] = {
+        {"X", "Sniper", "700", "X's Turn", "0", true, true, ""},
+        {"O", "Sniper", "700", "O's Turn", "0", true, true, ""},
+        {"X", "Take", "950", "X's Turn", "X", false, false, "choose a square"},
+        {"O", "Take", "950", "O's Turn", "O", false, false, "choose a square"},
+        {"X", "Bomb", "900", "O's Turn", "0", false, true, ""},
+        {"O", "Bomb", "900", "X's Turn", "0", false, true, ""},
+    };
+    for (const Purchase& c : cases) {
+        SCOPED_TRACE(std::string(c.buyer) + " buys " + c.item);
+        App fresh;
+        fresh.Main().Show();
+        Form1& m = fresh.Main();
+        Form4& s = fresh.Shop();
+        Click(m.Command1);
+        if (std::string(c.buyer) == "O") Click(*m.BigLabels()[4]);
+        const std::string other = std::string(c.buyer) == "X" ? "O" : "X";
+        Label& mine = std::string(c.buyer) == "X" ? s.Label3 : s.Label4;
+        Label& theirs = std::string(c.buyer) == "X" ? s.Label4 : s.Label3;
+        mine.SetCaption("1000");
+        theirs.SetCaption("1000");
+        Click(std::string(c.item) == "Sniper" ? s.Option1
+              : std::string(c.item) == "Take" ? s.Option2
+                                              : s.Option3);
+        kit.boxes.clear();
+        Click(s.Command1);
+        EXPECT_EQ(mine.Caption(), c.moneyAfter);
+        EXPECT_EQ(theirs.Caption(), "1000");
+        EXPECT_EQ(m.Label10.Caption(), c.statusAfter);
+        EXPECT_EQ(m.Text1.Text(), c.pendingAfter);
+        Timer& score = std::string(c.buyer) == "X" ? m.Timer1 : m.Timer2;
+        EXPECT_EQ(score.Enabled(), c.scoreFired);
+        EXPECT_EQ(m.Timer3.Enabled(), c.resetFired);
+        EXPECT_EQ(fresh.CutScene() != nullptr, std::string(c.item) == "Sniper");
+        if (*c.box) {
+            ASSERT_EQ(kit.boxes.size(), 1u);
+            EXPECT_EQ(kit.boxes[0].text, c.box);
+            EXPECT_EQ(kit.boxes[0].title, "square");
+        } else {
+            EXPECT_TRUE(kit.boxes.empty());
+        }
+        kit.RunFor(12); // let every fired sequence end before the next case
+    }
+}
+
+TEST_F(Shop, ExactPriceIsEnoughAndLeavesZero) {
+    TurnOf("X");
+    shop().Label3.SetCaption("300");
+    BuyNow();
+    EXPECT_EQ(shop().Label3.Caption(), "0");
+}
+
+TEST_F(Shop, NotEnoughMoneyChangesNothingButSaysSo) {
+    TurnOf("O");
+    shop().Label4.SetCaption("99");
+    Choose(shop().Option3);
+    BuyNow();
+    ASSERT_EQ(kit.boxes.size(), 1u);
+    EXPECT_EQ(kit.boxes[0].text, "Not enough money.");
+    EXPECT_EQ(kit.boxes[0].title, "money");
+    EXPECT_EQ(shop().Label4.Caption(), "99");
+    EXPECT_EQ(status(), "O's Turn");
+    EXPECT_FALSE(main().Timer3.Enabled());
+}
+
+TEST_F(Shop, BuyAndTheBonusKeyDoNothingUnlessATurnTextIsShown) {
+    shop().Label3.SetCaption("1000");
+    const auto tryEverything = [&] {
+        BuyNow();
+        PressKey(shop().Option1, '1');
+    };
+    tryEverything(); // "Press Start"
+    StartGame();
+    Play({1, 4, 2, 7, 3});
+    tryEverything(); // "X wins"
+    EXPECT_EQ(shop().Label3.Caption(), "1050");
+    EXPECT_EQ(shop().Label4.Caption(), "0");
+    main().Label10.SetCaption("Turn Wasted");
+    tryEverything();
+    EXPECT_EQ(shop().Label3.Caption(), "1050");
+    EXPECT_TRUE(kit.boxes.empty());
+}
+
+TEST_F(Shop, EveryPressOfOneAddsAThousandAndOtherKeysNothing) {
+    TurnOf("X");
+    PressKey(shop().Option1, '1');
+    PressKey(shop().Option2, '1');
+    PressKey(shop().Option3, '1');
+    PressKey(shop().Option1, '2');
+    PressKey(shop().Option1, 'a');
+    EXPECT_EQ(shop().Label3.Caption(), "3000");
+    ClickSquare(5);
+    PressKey(shop().Option2, '1');
+    EXPECT_EQ(shop().Label4.Caption(), "1000");
+}
+
+TEST_F(Shop, EnterPressesBuy) {
+    TurnOf("X");
+    shop().Label3.SetCaption("100");
+    Choose(shop().Option3);
+    PressEnter(shop().Option3);
+    EXPECT_EQ(shop().Label3.Caption(), "0");
+    EXPECT_EQ(status(), "O's Turn");
+}
+
+TEST_F(Shop, TakeASquareBoughtTwiceChargesTwiceAndLeavesOnePendingMarkThatSurvives) {
+    TurnOf("O");
+    shop().Label4.SetCaption("100");
+    Choose(shop().Option2);
+    BuyNow();
+    BuyNow();
+    EXPECT_EQ(shop().Label4.Caption(), "0");
+    EXPECT_EQ(main().Text1.Text(), "O");
+    StopGame();
+    StartGame();
+    main().Timer3.SetEnabled(true);
+    kit.RunFor(2.5);
+    EXPECT_EQ(main().Text1.Text(), "O");
+    ClickSquare(1); // X's turn, but the pending O lands
+    EXPECT_EQ(square(1), "O");
+    EXPECT_EQ(main().Text1.Text(), "0");
+    ClickSquare(2);
+    EXPECT_EQ(square(2), "X");
+}
+
+TEST_F(Shop, TheHydrogenBombWipesTheBoardTwoSecondsLater) {
+    TurnOf("X");
+    ClickSquare(1); // X plays, and O buys
+    shop().Label4.SetCaption("100");
+    Choose(shop().Option3);
+    BuyNow();
+    EXPECT_EQ(status(), "X's Turn");
+    EXPECT_EQ(shop().Label4.Caption(), "0");
+    kit.RunFor(2.5);
+    EXPECT_EQ(board(), ". . .|. . .|. . .");
+    EXPECT_EQ(status(), "X's Turn");
+}
+
+TEST_F(Shop, ASecondSniperWhileTheFirstPointSlidesAddsOnePointOnly) {
+    TurnOf("X");
+    shop().Label3.SetCaption("600");
+    BuyNow();
+    kit.At(kit.Now() + 0.02, [&] { BuyNow(); });
+    kit.RunFor(12);
+    EXPECT_EQ(shop().Label3.Caption(), "0");
+    EXPECT_EQ(main().Label13.Caption(), "1");
+}
+
+// The cut-scene as a player sees it: open, flash, widen, close.
+TEST_F(Shop, TheCutSceneFlashesThreeTimesWidensToBothSidesAndCloses) {
+    TurnOf("X");
+    shop().Label3.SetCaption("300");
+    kit.Watch([&] {
+        Form5* scene = app.CutScene();
+        if (!scene || !scene->Loaded()) return std::string("closed");
+        return std::to_string(static_cast<int>(scene->Width())) +
+               (scene->Image3.Visible() ? " flash" : "");
+    });
+    BuyNow();
+    Form5* scene = app.CutScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->Width(), 2715);
+    EXPECT_EQ(scene->Height(), 2100);
+    EXPECT_TRUE(scene->Topmost());
+    const double centre = scene->Left() + scene->Width() / 2;
+    kit.RunFor(15);
+
+    std::vector<TestKit::Sample> s = kit.Samples();
+    std::vector<std::string> flashes;
+    int widths = 0;
+    double revealed = -1, closed = -1;
+    for (const auto& sample : s) {
+        if (sample.value.ends_with("flash")) flashes.push_back(sample.value);
+        if (sample.value != "closed" && !sample.value.ends_with("flash")) ++widths;
+        if (sample.value == "5145") revealed = sample.time;
+        if (sample.value == "closed") closed = sample.time;
+    }
+    EXPECT_EQ(flashes.size(), 3u);
+    EXPECT_EQ(widths, 1 + 3 + 162); // the start, after each flash, then every widening step
+    ASSERT_GT(revealed, 0);
+    EXPECT_NEAR(closed - revealed, 4.0, 0.011);
+    EXPECT_EQ(app.CutScene() == nullptr || !app.CutScene()->Loaded(), true);
+    (void)centre;
+}
+
+TEST_F(Shop, TheCutSceneStaysCentredWhileItWidens) {
+    TurnOf("X");
+    shop().Label3.SetCaption("300");
+    BuyNow();
+    Form5* scene = app.CutScene();
+    const double centre = scene->Left() + scene->Width() / 2;
+    std::vector<double> drift;
+    kit.Watch([&] {
+        Form5* now = app.CutScene();
+        if (now && now->Loaded()) drift.push_back(now->Left() + now->Width() / 2 - centre);
+        return std::string();
+    });
+    kit.RunFor(15);
+    ASSERT_FALSE(drift.empty());
+    for (double d : drift) EXPECT_LE(std::abs(d), 15);
+}
+
+TEST_F(Shop, ASecondSniperDuringTheCutSceneDoesNotReplayIt) {
+    TurnOf("X");
+    shop().Label3.SetCaption("600");
+    int loads = 0;
+    BuyNow();
+    Form5* scene = app.CutScene();
+    const auto firstLoad = scene->OnLoad;
+    scene->OnLoad = [&] {
+        ++loads;
+        firstLoad();
+    };
+    double closedAt = -1;
+    kit.Watch([&] {
+        Form5* now = app.CutScene();
+        const bool open = now && now->Loaded();
+        if (!open && closedAt < 0) closedAt = kit.Now();
+        return std::string(open ? "open" : "closed");
+    });
+    kit.At(3.0, [&] {
+        // the first point has slid in and the board is clear: X's turn again
+        BuyNow();
+    });
+    kit.RunFor(20);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(shop().Label3.Caption(), "0");
+    EXPECT_LT(closedAt, 12);
+}
+
+TEST_F(Shop, ASniperBoughtAfterTheSceneClosedPlaysItAgain) {
+    TurnOf("X");
+    shop().Label3.SetCaption("600");
+    BuyNow();
+    kit.RunFor(15);
+    EXPECT_TRUE(app.CutScene() == nullptr || !app.CutScene()->Loaded());
+    BuyNow();
+    ASSERT_NE(app.CutScene(), nullptr);
+    EXPECT_TRUE(app.CutScene()->Loaded());
+    EXPECT_EQ(app.CutScene()->Width(), 2715);
+    EXPECT_FALSE(app.CutScene()->Image3.Visible());
+}
+
+} // namespace
+} // namespace qtt::test
