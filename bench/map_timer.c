@@ -2,6 +2,7 @@
    window whose title starts with the given text. Usage: map_timer TITLE_PREFIX PROGRAM [ARGS] */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     double start = now_ms();
     pid_t pid = fork();
     if (pid == 0) {
+        /* The program must not hold our output open, or whoever reads it waits for its end. */
+        int null_fd = open("/dev/null", O_WRONLY);
+        dup2(null_fd, STDOUT_FILENO);
+        dup2(null_fd, STDERR_FILENO);
         execv(argv[2], argv + 2);
         _exit(127);
     }

@@ -150,6 +150,13 @@ public:
         return Label()->IsImage() ? QAccessible::Graphic : QAccessible::StaticText;
     }
 
+    // Read, never edited, as Qt's own reading of a label has it.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         const QString given = widget()->accessibleName();

@@ -159,11 +159,21 @@ private:
 
 namespace {
 
-// Each form is announced as a window with its caption, not as a bare panel; labels get their own
-// reading (Widgets.h).
+// Each form is announced as a window with its caption, not as a bare panel, and keeps its caption
+// when minimised (Qt would read the empty icon text then).
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(FormWindow* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(t);
+    }
+};
+
+// Labels get their own reading too (Widgets.h).
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<FormWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
     if (auto* label = dynamic_cast<LabelWidget*>(object)) return AccessibleLabel(label);
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "App.h"
 
@@ -8,8 +9,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("quarn tac toe");
     // The main window's Unload ends the program; nothing else may.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/icon.png"));
     qtt::App app;
     app.Start();
+    // The splash has no caption bar to show an icon in: decode it once the splash is up.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/icon.png"));
+    });
     return QApplication::exec();
 }
