@@ -13,9 +13,9 @@
 
 namespace qtt {
 
-Control::Control(const ControlSpec& spec, QWidget* widget)
-    : widget_(widget), name_(spec.name), kind_(spec.kind), left_(spec.left), top_(spec.top),
-      width_(spec.width), height_(spec.height) {}
+Control::Control(const ControlSpec& design, QWidget* widget)
+    : widget_(widget), name_(design.name), kind_(design.kind), left_(design.left), top_(design.top),
+      width_(design.width), height_(design.height) {}
 
 Control::~Control() = default;
 

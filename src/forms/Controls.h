@@ -11,7 +11,7 @@ namespace qtt {
 // A control of a window: a Qt widget placed in twips, with the events the game listens to.
 class Control {
 public:
-    Control(const ControlSpec& spec, QWidget* widget);
+    Control(const ControlSpec& design, QWidget* widget);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

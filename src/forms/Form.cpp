@@ -31,10 +31,10 @@ FrameSize FrameOf(Border border) {
     return border == Border::FixedSingle ? kFixedSingleFrame : kNoFrame;
 }
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(MapFontFamily(spec.name)));
-    font.setPixelSize(FontPixels(spec.points));
-    font.setBold(spec.bold);
+QFont MakeFont(const FontSpec& design) {
+    QFont font(QString::fromStdString(MapFontFamily(design.name)));
+    font.setPixelSize(FontPixels(design.points));
+    font.setBold(design.bold);
     return font;
 }
 
@@ -47,13 +47,13 @@ Qt::Alignment ToQt(Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-Qt::WindowFlags FlagsFor(const FormSpec& spec) {
+Qt::WindowFlags FlagsFor(const FormSpec& design) {
     // A tool window keeps the window off the task bar.
-    Qt::WindowFlags flags = spec.showInTaskbar ? Qt::Window : Qt::Tool;
-    if (spec.border == Border::None) return flags | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = design.showInTaskbar ? Qt::Window : Qt::Tool;
+    if (design.border == Border::None) return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (spec.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (spec.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (design.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
 }
 
@@ -180,25 +180,25 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
 
 } // namespace
 
-Form::Form(const FormSpec& spec, std::span<const ControlSpec> layout)
-    : name_(spec.name), border_(spec.border) {
+Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
+    : name_(design.name), border_(design.border) {
     EnsureRuntime();
     [[maybe_unused]] static const bool accessible =
         (QAccessible::installFactory(AccessibleFor), true);
-    window_ = std::make_unique<FormWindow>(this, FlagsFor(spec));
-    window_->setObjectName(QString::fromUtf8(spec.name));
-    window_->setWindowTitle(QString::fromStdString(spec.caption));
-    window_->userClosable = spec.closeBox;
+    window_ = std::make_unique<FormWindow>(this, FlagsFor(design));
+    window_->setObjectName(QString::fromUtf8(design.name));
+    window_->setWindowTitle(QString::fromStdString(design.caption));
+    window_->userClosable = design.closeBox;
     window_->setFont(MakeFont(FontSpec{}));
-    if (spec.blackBackground) {
+    if (design.blackBackground) {
         QPalette palette = window_->palette();
         palette.setColor(QPalette::Window, Qt::black);
         window_->setPalette(palette);
         window_->setAutoFillBackground(true);
     }
     const FrameSize frame = FrameOf(border_);
-    widthPx_ = ToPixels(spec.clientWidth) + frame.left + frame.right;
-    heightPx_ = ToPixels(spec.clientHeight) + frame.top + frame.bottom;
+    widthPx_ = ToPixels(design.clientWidth) + frame.left + frame.right;
+    heightPx_ = ToPixels(design.clientHeight) + frame.top + frame.bottom;
 
     for (const ControlSpec& c : layout) {
         QWidget* parent = *c.parent ? Get(c.parent).Widget() : window_.get();

@@ -22,7 +22,7 @@ enum class WindowState { Normal, Minimised };
 // should. Sizes are kept in whole pixels; reading them back gives the rounded value.
 class Form {
 public:
-    Form(const FormSpec& spec, std::span<const ControlSpec> layout);
+    Form(const FormSpec& design, std::span<const ControlSpec> layout);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
