@@ -12,12 +12,13 @@ namespace {
 constexpr double kDefaultSampleRate = 44100.0;
 
 // FluidSynth's own 64-frame periods wake the audio thread 690 times a second, which costs a
-// sound server four times the CPU; background music can well be 46 ms late.
+// sound server many times the CPU; background music can well be 46 ms late, and the loop's
+// restart one period late.
 struct DefaultSetting {
     const char* name;
     const char* value;
 };
-constexpr std::array kDeviceDefaults{DefaultSetting{"audio.period-size", "512"},
+constexpr std::array kDeviceDefaults{DefaultSetting{"audio.period-size", "1024"},
                                      DefaultSetting{"audio.periods", "4"}};
 
 std::shared_ptr<AudioOutput>& OutputOverride() {

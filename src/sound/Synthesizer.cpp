@@ -1,5 +1,7 @@
 #include "Synthesizer.h"
 
+#include <malloc.h>
+
 #include "AudioLog.h"
 #include "MciErrors.h"
 #include "SoundFont.h"
@@ -33,6 +35,10 @@ int Synthesizer::Ensure() {
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     // The player follows the rendered sound, so its position is the one heard (or rendered).
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
+    // A light background tune: half the usual rate halves the synthesis, and it never sounds
+    // more than a few dozen voices at once.
+    fluid_settings_setnum(settings_, "synth.sample-rate", 22050.0);
+    fluid_settings_setint(settings_, "synth.polyphony", 64);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         Release();
@@ -42,6 +48,8 @@ int Synthesizer::Ensure() {
         Release();
         return FailWith(kMciSoundFontFailed, *soundFont + ": " + OrUnknown(capture.Text()));
     }
+    // Loading leaves freed memory behind; give it back.
+    ::malloc_trim(0);
     return kMciOk;
 }
 

@@ -16,6 +16,16 @@ class XSession:
         self.display = None
 
     def __enter__(self):
+        # Test servers started at the same moment can trip over each other: start again until
+        # one answers.
+        for _ in range(5):
+            self._start()
+            if self._answers():
+                return self
+            self._stop()
+        raise RuntimeError("no private X server could be started")
+
+    def _start(self):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
@@ -24,11 +34,24 @@ class XSession:
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
             self.display = ":" + pipe.readline().strip()
-        return self
+
+    def _answers(self):
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and self.xvfb.poll() is None:
+            probe = subprocess.run(["xdpyinfo", "-display", self.display],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if probe.returncode == 0:
+                return True
+            time.sleep(0.05)
+        return False
+
+    def _stop(self):
+        if self.xvfb.poll() is None:
+            self.xvfb.terminate()
+        self.xvfb.wait(timeout=10)
 
     def __exit__(self, *exc):
-        self.xvfb.terminate()
-        self.xvfb.wait(timeout=10)
+        self._stop()
 
     def env(self, **extra):
         env = dict(os.environ)
