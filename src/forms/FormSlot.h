@@ -16,8 +16,10 @@ public:
     template <class... Args> T& Get(Args&&... args) {
         if (!form_) {
             form_ = std::make_unique<T>(std::forward<Args>(args)...);
-            form_->OnUnloaded = [this] {
-                Defer([this] {
+            // The deferred reset may come after the slot itself is gone: it checks first.
+            form_->OnUnloaded = [this, alive = std::weak_ptr<bool>(alive_)] {
+                Defer([this, alive] {
+                    if (alive.expired()) return;
                     if (form_ && !form_->Loaded()) form_.reset();
                 });
             };
@@ -27,6 +29,7 @@ public:
     T* Existing() const { return form_.get(); }
 
 private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<T> form_;
 };
 
