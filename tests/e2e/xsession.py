@@ -1,5 +1,6 @@
 """A private X server and the real game binary, for tests that look at the game from outside."""
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -26,14 +27,17 @@ class XSession:
         raise RuntimeError("no private X server could be started")
 
     def _start(self):
-        read_fd, write_fd = os.pipe()
+        # A display number of our own, well away from :0 and the low numbers a desktop or another
+        # session's server may hold (even through an abstract socket not visible in /tmp).
+        while True:
+            number = random.randrange(200, 900)
+            if not os.path.exists(f"/tmp/.X{number}-lock"):
+                break
+        self.display = f":{number}"
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+            ["Xvfb", self.display, "-screen", "0",
              f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as pipe:
-            self.display = ":" + pipe.readline().strip()
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def _answers(self):
         deadline = time.monotonic() + 5

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "MainWindow.h"
+#include "Mci.h"
 #include "ShopWindow.h"
 
 namespace qtt::test {
@@ -27,6 +28,9 @@ bool PlainDigits(const std::string& text) {
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
+
+// The game's tune is open, playing or not.
+bool MusicOpen(std::string& mode) { return MciSendString("status yada mode", mode) == kMciOk; }
 
 // A settled score: its counter is neither waiting to run nor sliding the new number in.
 std::string CheckScore(const char* who, const Label& score, const Timer& counter) {
@@ -60,6 +64,8 @@ std::string CheckEveryEvent(App& app) {
     if (game.start.Enabled() == game.stop.Enabled())
         return std::string("Start and Stop both ") +
                (game.start.Enabled() ? "enabled" : "disabled");
+    if (std::string mode; !game.GameRunning() && MusicOpen(mode))
+        return "the music is open (" + mode + ") with no game running";
     return {};
 }
 
@@ -76,6 +82,8 @@ std::string CheckAtRest(App& app) {
     if (!main.Label15.Caption().empty()) return "virus message " + Quoted(main.Label15.Caption());
     for (const Timer* timer : {&game.scoreTimerX, &game.scoreTimerO, &game.roundReset})
         if (timer->Enabled()) return timer->Name() + " still fired at rest";
+    // Only the Start handler's loop keeps the music going, and it has returned.
+    if (std::string mode; MusicOpen(mode)) return "the music is open (" + mode + ") at rest";
     if (const Form5* scene = app.CutScene(); scene && scene->Loaded())
         return "the cut-scene is still open at rest";
     const int open = 2 + (app.Options() && app.Options()->Loaded() ? 1 : 0);

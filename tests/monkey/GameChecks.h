@@ -10,12 +10,13 @@ class App;
 namespace qtt::test {
 
 // After every event, whatever is running: a known status text, money and settled scores as plain
-// digits, only marks and the banner on the board, Start and Stop never both enabled.
+// digits, only marks and the banner on the board, Start and Stop never both enabled, and no
+// music without a game.
 std::string CheckEveryEvent(App& app);
 
 // When no handler is running: no attack under way, the main window at its normal size (or just
 // wider, with the Planned Warfare panel open and waiting for a strike), the virus message gone,
-// no timer left fired and the cut-scene closed.
+// no timer left fired, the music closed and the cut-scene closed.
 std::string CheckAtRest(App& app);
 
 // The main window's outer size in twips with both panels hidden, and its width with the Planned

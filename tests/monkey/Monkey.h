@@ -1,6 +1,6 @@
 #pragma once
 // A random player on virtual time: clicks, key presses and mouse moves on whatever a person could
-// reach at that moment, arriving at random times, so that most of them land inside the waits of
+// reach at that moment, arriving at random times, so that many of them land inside the waits of
 // sequences already under way. The game's state is checked after every event.
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-// Long random play on virtual time: thousands of inputs on every window, most of them landing
+// Long random play on virtual time: thousands of inputs on every window, many of them landing
 // inside the waits of attacks, round resets, score counters and the cut-scene. A fault prints
 // the seed and the last events; running the same test again replays it exactly.
 #include "GameFixture.h"
@@ -71,6 +71,25 @@ TEST_F(GameTest, MonkeyKeepsTheGameWholeWhileDrawingEveryFrame) {
     monkey.Run(EventsPerSeed(10000) / 10);
     Summary(monkey, kSeed);
     ASSERT_FALSE(monkey.Failed()) << monkey.Report();
+}
+
+// More seeds on demand, to hunt for faults beyond the usual ones: QTT_MONKEY_SEEDS=100-199.
+TEST(MonkeyHunt, ChosenSeeds) {
+    const char* range = std::getenv("QTT_MONKEY_SEEDS");
+    if (!range) GTEST_SKIP() << "set QTT_MONKEY_SEEDS=FIRST-LAST to run more seeds";
+    char* end = nullptr;
+    const std::uint64_t first = std::strtoull(range, &end, 10);
+    const std::uint64_t last = *end == '-' ? std::strtoull(end + 1, nullptr, 10) : first;
+    for (std::uint64_t seed = first; seed <= last; ++seed) {
+        ProgramFolderForTest folder;
+        TestKit kit;
+        App app;
+        app.Main().Show();
+        Monkey monkey(app, kit, seed);
+        monkey.Run(EventsPerSeed(10000));
+        Summary(monkey, seed);
+        ASSERT_FALSE(monkey.Failed()) << monkey.Report();
+    }
 }
 
 // With sound on and the tune in place, every game runs inside the music loop until its Stop.
