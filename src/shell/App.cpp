@@ -3,6 +3,7 @@
 #include "BackgroundMusic.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "Pictures.h"
 #include "Settings.h"
 #include "Wait.h"
 #include "ShopWindow.h"
@@ -16,6 +17,8 @@ void App::Start() { splash_.Get(*this).Show(); }
 
 Form1& App::Main() {
     if (!main_) {
+        // The splash has no caption bar; the windows that have one come from here on.
+        UseProgramIcon("icon.png");
         main_ = std::make_unique<Form1>(*this);
         Form4& shop = Shop();
         Form1& m = *main_;

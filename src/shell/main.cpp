@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QIcon>
-#include <QTimer>
 
 #include "App.h"
 
@@ -11,9 +9,5 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     qtt::App app;
     app.Start();
-    // The splash has no caption bar to show an icon in: decode it once the splash is up.
-    QTimer::singleShot(0, [] {
-        QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + "/icon.png"));
-    });
     return QApplication::exec();
 }
