@@ -55,7 +55,8 @@ int Open(SequencerState& state, const MciCommand& command) {
     std::vector<std::uint8_t> midi;
     std::int64_t endTick = 0;
     if (const int result = ReadMidi(command.path, midi, endTick); result != kMciOk) return result;
-    if (const int result = state.synthesizer.Ensure(); result != kMciOk) return result;
+    if (const int result = state.synthesizer.Ensure(MidiPresets(midi)); result != kMciOk)
+        return result;
     auto sequence = std::make_unique<Sequence>(state.synthesizer.Get(), endTick, NewAudioOutput());
     if (const int result = sequence->Start(midi); result != kMciOk) return result;
     state.sequence = std::move(sequence);

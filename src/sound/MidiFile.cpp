@@ -1,6 +1,8 @@
 #include "MidiFile.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <fstream>
 #include <iterator>
 
@@ -96,8 +98,18 @@ std::uint32_t ChannelDataBytes(std::uint32_t status) {
 constexpr std::uint32_t kMeta = 0xFF;
 constexpr std::uint32_t kEndOfTrack = 0x2F;
 
-// Sums the delta times of one track up to its end, checking each event's shape on the way.
-std::optional<std::int64_t> TrackEndTick(Bytes track) {
+// A channel message as the player sees it: its tick, status byte and up to two data bytes.
+struct ChannelEvent {
+    std::int64_t tick = 0;
+    std::uint32_t status = 0;
+    std::uint32_t data1 = 0;
+    std::uint32_t data2 = 0;
+};
+
+// Walks one track to its end, checking each event's shape on the way and handing every channel
+// message to `onEvent`; the tick of the track's end.
+template <typename OnEvent>
+std::optional<std::int64_t> WalkTrack(Bytes track, OnEvent&& onEvent) {
     std::int64_t tick = 0;
     std::uint32_t runningStatus = 0;
     while (!track.AtEnd()) {
@@ -110,15 +122,21 @@ std::optional<std::int64_t> TrackEndTick(Bytes track) {
         } else if (status == 0xF0 || status == 0xF7) {
             track.Skip(track.VariableLength());
         } else {
-            std::uint32_t dataBytes = 0;
+            ChannelEvent event{tick, status};
+            std::uint32_t dataBytes = ChannelDataBytes(status);
             if (status < 0x80) {
+                // Running status: this byte was the first data byte.
                 if (runningStatus == 0) return std::nullopt;
+                event = {tick, runningStatus, status};
                 dataBytes = ChannelDataBytes(runningStatus) - 1;
             } else {
                 runningStatus = status;
-                dataBytes = ChannelDataBytes(status);
+                event.data1 = track.Byte();
+                --dataBytes;
             }
-            track.Skip(dataBytes);
+            if (dataBytes > 0) event.data2 = track.Byte();
+            if (track.Failed()) return std::nullopt;
+            onEvent(event);
         }
         if (track.Failed()) return std::nullopt;
     }
@@ -126,9 +144,9 @@ std::optional<std::int64_t> TrackEndTick(Bytes track) {
     return tick;
 }
 
-} // namespace
-
-std::optional<std::int64_t> MidiEndTick(const std::vector<std::uint8_t>& bytes) {
+// Walks every track of a well-formed file; the tick of the piece's end, or empty.
+template <typename OnEvent>
+std::optional<std::int64_t> WalkFile(const std::vector<std::uint8_t>& bytes, OnEvent&& onEvent) {
     Bytes file(bytes.data(), bytes.size());
     const auto header = ReadHeader(file);
     if (!header) return std::nullopt;
@@ -139,7 +157,7 @@ std::optional<std::int64_t> MidiEndTick(const std::vector<std::uint8_t>& bytes) 
         Bytes chunk = file.Take(file.BigEndian(4));
         if (file.Failed()) return std::nullopt;
         if (!isTrack) continue; // unknown chunks are skipped, as players do
-        const auto trackEnd = TrackEndTick(chunk);
+        const auto trackEnd = WalkTrack(chunk, [&](const ChannelEvent& e) { onEvent(tracksRead, e); });
         if (!trackEnd) return std::nullopt;
         endTick = std::max(endTick, *trackEnd);
         ++tracksRead;
@@ -148,6 +166,58 @@ std::optional<std::int64_t> MidiEndTick(const std::vector<std::uint8_t>& bytes) 
     return endTick;
 }
 
+constexpr std::uint32_t kDrumChannel = 9;
+constexpr int kDrumBank = 128;
+constexpr std::uint32_t kBankSelect = 0;
+
+} // namespace
+
+std::optional<std::int64_t> MidiEndTick(const std::vector<std::uint8_t>& bytes) {
+    return WalkFile(bytes, [](std::uint32_t, const ChannelEvent&) {});
+}
+
+std::set<MidiPreset> MidiPresets(const std::vector<std::uint8_t>& bytes) {
+    struct Timed {
+        ChannelEvent event;
+        std::uint32_t track;
+    };
+    std::vector<Timed> events;
+    const auto end = WalkFile(bytes, [&](std::uint32_t track, const ChannelEvent& e) {
+        const std::uint32_t kind = e.status & 0xF0;
+        const bool noteOn = kind == 0x90 && e.data2 > 0;
+        const bool bankSelect = kind == 0xB0 && e.data1 == kBankSelect;
+        if (noteOn || bankSelect || kind == 0xC0) events.push_back({e, track});
+    });
+    if (!end) return {};
+    // In time order; at the same tick a choice of instrument comes before the notes it is for.
+    auto order = [](const Timed& t) {
+        return std::tuple(t.event.tick, (t.event.status & 0xF0) == 0x90, t.track);
+    };
+    std::stable_sort(events.begin(), events.end(),
+                     [&](const Timed& a, const Timed& b) { return order(a) < order(b); });
+
+    std::array<int, 16> bank{};
+    std::array<int, 16> program{};
+    std::set<MidiPreset> used;
+    for (const auto& [e, track] : events) {
+        const std::uint32_t channel = e.status & 0x0F;
+        switch (e.status & 0xF0) {
+        case 0xB0: bank[channel] = static_cast<int>(e.data2); break;
+        case 0xC0: program[channel] = static_cast<int>(e.data1); break;
+        default:
+            if (channel == kDrumChannel) {
+                // Drums come from the percussion bank, falling back to its standard kit.
+                used.insert({kDrumBank, program[channel]});
+                used.insert({kDrumBank, 0});
+            } else {
+                // A bank without the instrument falls back to the same one in bank 0.
+                used.insert({bank[channel], program[channel]});
+                used.insert({0, program[channel]});
+            }
+        }
+    }
+    return used;
+}
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -5,6 +5,9 @@
 #include "AudioLog.h"
 #include "MciErrors.h"
 #include "SoundFont.h"
+#include "SoundFontLoader.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -22,34 +25,53 @@ Synthesizer::~Synthesizer() {
     Release();
 }
 
-int Synthesizer::Ensure() {
-    if (synth_ != nullptr) return kMciOk;
+int Synthesizer::Ensure(const std::set<MidiPreset>& presets) {
+    const bool covered = std::includes(loaded_.begin(), loaded_.end(), presets.begin(), presets.end());
+    if (synth_ != nullptr && soundFont_ != FLUID_FAILED && covered) return kMciOk;
     RouteSynthLogs();
     const auto soundFont = FindGeneralMidiSoundFont();
     if (!soundFont) return FailWith(kMciNoSoundFont, SoundFontSearchDescription());
 
     AudioLogCapture capture;
+    if (synth_ == nullptr) {
+        if (const int result = Create(capture); result != kMciOk) return result;
+    }
+    std::set<MidiPreset> wanted = loaded_;
+    wanted.insert(presets.begin(), presets.end());
+    if (soundFont_ != FLUID_FAILED) fluid_synth_sfunload(synth_, soundFont_, 1);
+    soundFont_ = LoadSoundFontPresets(synth_, *soundFont, wanted);
+    if (soundFont_ == FLUID_FAILED) {
+        Release();
+        return FailWith(kMciSoundFontFailed, *soundFont + ": " + OrUnknown(capture.Text()));
+    }
+    loaded_ = std::move(wanted);
+    // The samples are read now, not from the audio thread when a piece first picks them, and
+    // they stay when a reset or the next piece lets go of their instruments. Fallbacks the
+    // SoundFont does not have are simply not there to pin.
+    for (const MidiPreset& preset : loaded_)
+        fluid_synth_pin_preset(synth_, soundFont_, preset.bank, preset.program);
+    // Loading leaves freed memory behind; give it back.
+    ::malloc_trim(0);
+    return kMciOk;
+}
+
+int Synthesizer::Create(AudioLogCapture& capture) {
     settings_ = new_fluid_settings();
     if (settings_ == nullptr) return FailWith(kMciSynthFailed, "out of memory");
     // Only the instruments a piece selects are read into memory, not the whole SoundFont.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
     // The player follows the rendered sound, so its position is the one heard (or rendered).
     fluid_settings_setstr(settings_, "player.timing-source", "sample");
-    // A light background tune: half the usual rate halves the synthesis, and it never sounds
-    // more than a few dozen voices at once.
+    // A light background tune: half the usual rate halves the synthesis, and the game's tune
+    // never sounds more than 26 voices at once, release tails included.
     fluid_settings_setnum(settings_, "synth.sample-rate", 22050.0);
-    fluid_settings_setint(settings_, "synth.polyphony", 64);
+    fluid_settings_setint(settings_, "synth.polyphony", 32);
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         Release();
         return FailWith(kMciSynthFailed, OrUnknown(capture.Text()));
     }
-    if (fluid_synth_sfload(synth_, soundFont->c_str(), 1) == FLUID_FAILED) {
-        Release();
-        return FailWith(kMciSoundFontFailed, *soundFont + ": " + OrUnknown(capture.Text()));
-    }
-    // Loading leaves freed memory behind; give it back.
-    ::malloc_trim(0);
+    AddPresetSubsetLoader(settings_, synth_);
     return kMciOk;
 }
 
@@ -62,6 +84,8 @@ void Synthesizer::Release() {
     if (settings_ != nullptr) delete_fluid_settings(settings_);
     synth_ = nullptr;
     settings_ = nullptr;
+    soundFont_ = FLUID_FAILED;
+    loaded_.clear();
 }
 
 } // namespace qtt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "MidiFile.h"
+
+#include <fluidsynth.h>
+
+#include <set>
+#include <string>
+
+namespace qtt {
+
+// Gives `synth` a SoundFont loader that reads a file through the view of it that lists only the
+// presets asked for with LoadSoundFontPresets (every other file, or one it cannot make sense
+// of, it reads whole). The synthesizer owns the loader; `settings` must outlive it.
+void AddPresetSubsetLoader(fluid_settings_t* settings, fluid_synth_t* synth);
+
+// Loads the SoundFont at `path` with only `presets` in it; FluidSynth's SoundFont id, or
+// FLUID_FAILED. Samples are read from the file as the presets come into use, through the
+// same view, so `presets` stays what was asked until the SoundFont is unloaded.
+int LoadSoundFontPresets(fluid_synth_t* synth, const std::string& path,
+                         const std::set<MidiPreset>& presets);
+
+} // namespace qtt
