@@ -5,12 +5,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QScreen>
 #include <stdexcept>
 
+#include "Pictures.h"
 #include "Runtime.h"
 #include "Twips.h"
 #include "Widgets.h"
@@ -70,10 +71,10 @@ std::unique_ptr<Control> MakeLabel(const ControlSpec& c, QWidget* parent) {
         control = std::make_unique<Image>(c, widget);
         widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (!c.props.picture.empty()) {
-            const QString file = QString::fromStdString(ProgramFile(c.props.picture));
-            widget->setPixmap(QPixmap(file));
+            widget->setPixmap(ProgramPicture(c.props.picture));
             // A screen reader names a picture by its file: "splash", "sniper", "target".
-            widget->setAccessibleName(QFileInfo(file).completeBaseName());
+            widget->setAccessibleName(
+                QFileInfo(QString::fromStdString(c.props.picture)).completeBaseName());
         }
     } else {
         control = std::make_unique<Label>(c, widget);
@@ -185,6 +186,9 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
     EnsureRuntime();
     [[maybe_unused]] static const bool accessible =
         (QAccessible::installFactory(AccessibleFor), true);
+    // Message boxes and anything else left to the program's font use the forms' own, so no
+    // second typeface is ever loaded.
+    [[maybe_unused]] static const bool font = (QApplication::setFont(MakeFont(FontSpec{})), true);
     window_ = std::make_unique<FormWindow>(this, FlagsFor(design));
     window_->setObjectName(QString::fromUtf8(design.name));
     window_->setWindowTitle(QString::fromStdString(design.caption));

@@ -146,6 +146,10 @@ class A11ySession(XSession):
         self.a11y_address = self.wait_for(self._ask_a11y_address, timeout=10)
         if not self.a11y_address:
             raise RuntimeError("the accessibility bus did not start")
+        # The registry starts on the first call to it. Left to the first game, that start falls
+        # inside the game's own start-up, whose calls to the registry then wait for it.
+        if not self.wait_for(self._registry_answers, timeout=30):
+            raise RuntimeError("the accessibility registry did not start")
 
     def _ask_a11y_address(self):
         reply = subprocess.run(
@@ -154,6 +158,14 @@ class A11ySession(XSession):
             env=self._base_env(), capture_output=True, text=True, timeout=10)
         address = reply.stdout.strip()
         return address if reply.returncode == 0 and address.startswith("unix:") else None
+
+    def _registry_answers(self):
+        reply = subprocess.run(
+            ["dbus-send", f"--bus={self.a11y_address}", "--print-reply",
+             "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+             "org.freedesktop.DBus.Peer.Ping"],
+            env=self._base_env(), capture_output=True, text=True, timeout=30)
+        return reply.returncode == 0
 
     def _base_env(self):
         env = super().env()
