@@ -2,7 +2,9 @@
 // The whole program on virtual time: the main window shown, the shop beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 #include "App.h"
@@ -18,9 +20,12 @@ class ProgramFolderForTest {
 public:
     ProgramFolderForTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Parameterised tests have a "/" in their names: keep the folder one level deep, so
+        // that removing it leaves nothing behind.
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         path = std::filesystem::temp_directory_path() /
-               ("qtt-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
-                info->name());
+               ("qtt-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         InstallProgramFolder(path.string());
