@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 namespace qtt {
 
@@ -122,19 +122,12 @@ std::optional<std::int64_t> WalkTrack(Bytes track, OnEvent&& onEvent) {
         } else if (status == 0xF0 || status == 0xF7) {
             track.Skip(track.VariableLength());
         } else {
-            ChannelEvent event{tick, status};
-            std::uint32_t dataBytes = ChannelDataBytes(status);
-            if (status < 0x80) {
-                // Running status: this byte was the first data byte.
-                if (runningStatus == 0) return std::nullopt;
-                event = {tick, runningStatus, status};
-                dataBytes = ChannelDataBytes(runningStatus) - 1;
-            } else {
-                runningStatus = status;
-                event.data1 = track.Byte();
-                --dataBytes;
-            }
-            if (dataBytes > 0) event.data2 = track.Byte();
+            // Under running status this byte is already the first data byte.
+            if (status < 0x80 && runningStatus == 0) return std::nullopt;
+            const std::uint32_t first = status < 0x80 ? status : track.Byte();
+            if (status >= 0x80) runningStatus = status;
+            ChannelEvent event{tick, runningStatus, first};
+            if (ChannelDataBytes(runningStatus) == 2) event.data2 = track.Byte();
             if (track.Failed()) return std::nullopt;
             onEvent(event);
         }
@@ -218,6 +211,7 @@ std::set<MidiPreset> MidiPresets(const std::vector<std::uint8_t>& bytes) {
     }
     return used;
 }
+
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

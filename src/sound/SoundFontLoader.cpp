@@ -14,8 +14,8 @@ namespace qtt {
 
 namespace {
 
-// The presets wanted of each SoundFont path. FluidSynth opens the file again from its audio
-// thread whenever a piece selects a preset whose samples are not in memory yet.
+// The presets wanted of each SoundFont path. FluidSynth opens the file again to read samples:
+// when presets are pinned, and from its audio thread for any preset that is not.
 struct Wanted {
     std::mutex lock;
     std::map<std::string, std::set<MidiPreset>> byPath;

@@ -15,8 +15,8 @@ namespace qtt {
 void AddPresetSubsetLoader(fluid_settings_t* settings, fluid_synth_t* synth);
 
 // Loads the SoundFont at `path` with only `presets` in it; FluidSynth's SoundFont id, or
-// FLUID_FAILED. Samples are read from the file as the presets come into use, through the
-// same view, so `presets` stays what was asked until the SoundFont is unloaded.
+// FLUID_FAILED. FluidSynth reads samples later by opening the file again, through the same
+// view, so `presets` stays what was asked until the SoundFont is unloaded.
 int LoadSoundFontPresets(fluid_synth_t* synth, const std::string& path,
                          const std::set<MidiPreset>& presets);
 

@@ -32,15 +32,21 @@ bool ReadAt(std::istream& in, std::uint64_t offset, std::uint8_t* to, std::size_
     return in.gcount() == static_cast<std::streamsize>(count);
 }
 
+// Record sizes of the preset tables: headers, bags (zones), modulators and generators.
+constexpr std::size_t kHeader = 38;
+constexpr std::size_t kBag = 4;
+constexpr std::size_t kModulator = 10;
+constexpr std::size_t kGenerator = 4;
+
 // The sub-chunks of "pdta", each a table of fixed-size records ending in a terminal record.
 struct Table {
     const char* tag;
     std::size_t recordSize;
 };
-constexpr std::array<Table, 9> kTables{{{"phdr", 38},
-                                        {"pbag", 4},
-                                        {"pmod", 10},
-                                        {"pgen", 4},
+constexpr std::array<Table, 9> kTables{{{"phdr", kHeader},
+                                        {"pbag", kBag},
+                                        {"pmod", kModulator},
+                                        {"pgen", kGenerator},
                                         {"inst", 22},
                                         {"ibag", 4},
                                         {"imod", 10},
@@ -84,10 +90,10 @@ std::optional<std::array<Records, 4>> KeepPresets(const std::map<std::string, Re
     const Records& pbag = tables.at("pbag");
     const Records& pmod = tables.at("pmod");
     const Records& pgen = tables.at("pgen");
-    const std::size_t presets = phdr.size() / 38 - 1;
-    const std::size_t bags = pbag.size() / 4 - 1;
-    const std::size_t mods = pmod.size() / 10 - 1;
-    const std::size_t gens = pgen.size() / 4 - 1;
+    const std::size_t presets = phdr.size() / kHeader - 1;
+    const std::size_t bags = pbag.size() / kBag - 1;
+    const std::size_t mods = pmod.size() / kModulator - 1;
+    const std::size_t gens = pgen.size() / kGenerator - 1;
 
     Records newPhdr, newPbag, newPmod, newPgen;
     auto append = [](Records& to, const Records& from, std::size_t size, std::size_t first,
@@ -95,48 +101,48 @@ std::optional<std::array<Records, 4>> KeepPresets(const std::map<std::string, Re
         to.insert(to.end(), from.begin() + first * size, from.begin() + last * size);
     };
     for (std::size_t p = 0; p < presets; ++p) {
-        const std::uint16_t program = IndexOf(phdr, 38, p, 20);
-        const std::uint16_t bank = IndexOf(phdr, 38, p, 22);
-        const std::size_t firstBag = IndexOf(phdr, 38, p, 24);
-        const std::size_t endBag = IndexOf(phdr, 38, p + 1, 24);
+        const std::uint16_t program = IndexOf(phdr, kHeader, p, 20);
+        const std::uint16_t bank = IndexOf(phdr, kHeader, p, 22);
+        const std::size_t firstBag = IndexOf(phdr, kHeader, p, 24);
+        const std::size_t endBag = IndexOf(phdr, kHeader, p + 1, 24);
         if (firstBag > endBag || endBag > bags) return std::nullopt;
         // Every preset's zones must hold together, wanted or not: a broken file is refused
         // whole, as FluidSynth would refuse it, not mended by leaving the broken part out.
         for (std::size_t b = firstBag; b < endBag; ++b) {
-            const std::size_t endGen = IndexOf(pbag, 4, b + 1, 0);
-            const std::size_t endMod = IndexOf(pbag, 4, b + 1, 2);
-            if (IndexOf(pbag, 4, b, 0) > endGen || endGen > gens ||
-                IndexOf(pbag, 4, b, 2) > endMod || endMod > mods)
+            const std::size_t endGen = IndexOf(pbag, kBag, b + 1, 0);
+            const std::size_t endMod = IndexOf(pbag, kBag, b + 1, 2);
+            if (IndexOf(pbag, kBag, b, 0) > endGen || endGen > gens ||
+                IndexOf(pbag, kBag, b, 2) > endMod || endMod > mods)
                 return std::nullopt;
         }
         if (!wanted.contains({bank, program})) continue;
 
         const std::size_t header = newPhdr.size();
-        append(newPhdr, phdr, 38, p, p + 1);
-        SetLe16(&newPhdr[header + 24], static_cast<std::uint16_t>(newPbag.size() / 4));
+        append(newPhdr, phdr, kHeader, p, p + 1);
+        SetLe16(&newPhdr[header + 24], static_cast<std::uint16_t>(newPbag.size() / kBag));
         for (std::size_t b = firstBag; b < endBag; ++b) {
-            const std::size_t firstGen = IndexOf(pbag, 4, b, 0);
-            const std::size_t endGen = IndexOf(pbag, 4, b + 1, 0);
-            const std::size_t firstMod = IndexOf(pbag, 4, b, 2);
-            const std::size_t endMod = IndexOf(pbag, 4, b + 1, 2);
+            const std::size_t firstGen = IndexOf(pbag, kBag, b, 0);
+            const std::size_t endGen = IndexOf(pbag, kBag, b + 1, 0);
+            const std::size_t firstMod = IndexOf(pbag, kBag, b, 2);
+            const std::size_t endMod = IndexOf(pbag, kBag, b + 1, 2);
             const std::size_t bag = newPbag.size();
-            append(newPbag, pbag, 4, b, b + 1);
-            SetLe16(&newPbag[bag], static_cast<std::uint16_t>(newPgen.size() / 4));
-            SetLe16(&newPbag[bag + 2], static_cast<std::uint16_t>(newPmod.size() / 10));
-            append(newPgen, pgen, 4, firstGen, endGen);
-            append(newPmod, pmod, 10, firstMod, endMod);
+            append(newPbag, pbag, kBag, b, b + 1);
+            SetLe16(&newPbag[bag], static_cast<std::uint16_t>(newPgen.size() / kGenerator));
+            SetLe16(&newPbag[bag + 2], static_cast<std::uint16_t>(newPmod.size() / kModulator));
+            append(newPgen, pgen, kGenerator, firstGen, endGen);
+            append(newPmod, pmod, kModulator, firstMod, endMod);
         }
     }
     // Terminal records: the end-of-presets header and bag point just past the new tables.
     const std::size_t header = newPhdr.size();
-    append(newPhdr, phdr, 38, presets, presets + 1);
-    SetLe16(&newPhdr[header + 24], static_cast<std::uint16_t>(newPbag.size() / 4));
+    append(newPhdr, phdr, kHeader, presets, presets + 1);
+    SetLe16(&newPhdr[header + 24], static_cast<std::uint16_t>(newPbag.size() / kBag));
     const std::size_t bag = newPbag.size();
-    append(newPbag, pbag, 4, bags, bags + 1);
-    SetLe16(&newPbag[bag], static_cast<std::uint16_t>(newPgen.size() / 4));
-    SetLe16(&newPbag[bag + 2], static_cast<std::uint16_t>(newPmod.size() / 10));
-    append(newPgen, pgen, 4, gens, gens + 1);
-    append(newPmod, pmod, 10, mods, mods + 1);
+    append(newPbag, pbag, kBag, bags, bags + 1);
+    SetLe16(&newPbag[bag], static_cast<std::uint16_t>(newPgen.size() / kGenerator));
+    SetLe16(&newPbag[bag + 2], static_cast<std::uint16_t>(newPmod.size() / kModulator));
+    append(newPgen, pgen, kGenerator, gens, gens + 1);
+    append(newPmod, pmod, kModulator, mods, mods + 1);
     return std::array<Records, 4>{newPhdr, newPbag, newPmod, newPgen};
 }
 
