@@ -1,4 +1,4 @@
-#include "AttackRun.h"
+#include "attacks/AttackRun.h"
 
 namespace qtt {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Attacks.h"
+#include "attacks/Attacks.h"
 
 namespace qtt {
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <functional>
 
-#include "Form.h"
-#include "GameState.h"
+#include "forms/Form.h"
+#include "core/GameState.h"
 
 namespace qtt {
 

@@ -1,5 +1,5 @@
-#include "AttackRun.h"
-#include "Erase.h"
+#include "attacks/AttackRun.h"
+#include "attacks/Erase.h"
 
 namespace qtt {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <random>
 
-#include "Attacks.h"
+#include "attacks/Attacks.h"
 
 namespace qtt {
 namespace {

@@ -2,9 +2,9 @@
 #include <iterator>
 #include <vector>
 
-#include "AttackRun.h"
-#include "Erase.h"
-#include "Wait.h"
+#include "attacks/AttackRun.h"
+#include "attacks/Erase.h"
+#include "forms/Wait.h"
 
 namespace qtt {
 namespace {

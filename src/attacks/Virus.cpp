@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "AttackRun.h"
-#include "Erase.h"
-#include "PanelSizes.h"
-#include "Wait.h"
+#include "attacks/AttackRun.h"
+#include "attacks/Erase.h"
+#include "attacks/PanelSizes.h"
+#include "forms/Wait.h"
 
 namespace qtt {
 namespace {

@@ -1,9 +1,9 @@
 #include <iterator>
 #include <string>
 
-#include "AttackRun.h"
-#include "PanelSizes.h"
-#include "Wait.h"
+#include "attacks/AttackRun.h"
+#include "attacks/PanelSizes.h"
+#include "forms/Wait.h"
 
 namespace qtt {
 namespace {

@@ -1,5 +1,5 @@
-#include "Attacks.h"
-#include "Wait.h"
+#include "attacks/Attacks.h"
+#include "forms/Wait.h"
 
 namespace qtt {
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "Controls.h"
-#include "Timer.h"
+#include "forms/Controls.h"
+#include "forms/Timer.h"
 
 namespace qtt {
 

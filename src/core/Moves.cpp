@@ -1,8 +1,8 @@
-#include "Moves.h"
+#include "core/Moves.h"
 
 #include <vector>
 
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 namespace qtt {
 namespace {

@@ -1,6 +1,6 @@
-#include "Rounds.h"
+#include "core/Rounds.h"
 
-#include "Wait.h"
+#include "forms/Wait.h"
 
 namespace qtt {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 namespace qtt {
 

@@ -1,7 +1,7 @@
-#include "ScoreCounter.h"
+#include "core/ScoreCounter.h"
 
-#include "Numbers.h"
-#include "Wait.h"
+#include "core/Numbers.h"
+#include "forms/Wait.h"
 
 namespace qtt {
 

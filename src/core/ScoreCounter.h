@@ -1,6 +1,6 @@
 #pragma once
-#include "Controls.h"
-#include "Timer.h"
+#include "forms/Controls.h"
+#include "forms/Timer.h"
 
 namespace qtt {
 

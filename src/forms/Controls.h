@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "Layout.h"
+#include "forms/Layout.h"
 
 class QWidget;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace qtt {
 
@@ -13,5 +14,8 @@ public:
 
 EventPump& ThePump();
 void InstallPump(EventPump* pump); // nullptr restores the real pump
+
+// Runs an action once the current handler has returned, from whatever event loop is current.
+void Defer(std::function<void()> action);
 
 } // namespace qtt

@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "forms/Form.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <stdexcept>
 
-#include "Pictures.h"
-#include "Runtime.h"
-#include "Twips.h"
-#include "Widgets.h"
+#include "forms/PictureFile.h"
+#include "forms/Runtime.h"
+#include "forms/Twips.h"
+#include "forms/Widgets.h"
 
 namespace qtt {
 namespace {

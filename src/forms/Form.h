@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
-#include "Layout.h"
+#include "forms/Controls.h"
+#include "forms/Layout.h"
 
 class QWidget;
 

@@ -1,13 +1,10 @@
 #pragma once
-#include <functional>
 #include <memory>
 
-#include "Form.h"
+#include "forms/EventPump.h"
+#include "forms/Form.h"
 
 namespace qtt {
-
-// Runs an action once the current handler has returned, from whatever event loop is current.
-void Defer(std::function<void()> action);
 
 // A window that exists only while it is loaded: created on first use, destroyed after it
 // unloads, so each showing loads it afresh.

@@ -1,10 +1,9 @@
 #pragma once
 #include <string>
 
-namespace qtt {
+#include "forms/MessageStyle.h"
 
-// Message box styles: OK only with no icon, with a warning icon, with an information icon.
-enum MsgStyle { kPlain = 0, kWarning = 48, kInformation = 64 };
+namespace qtt {
 
 // A modal box with the text, the title (the program's title when empty) and one OK button.
 void MsgBox(const std::string& text, int style = kPlain, const std::string& title = {});

@@ -1,22 +1,15 @@
-#include "Runtime.h"
+#include "forms/Runtime.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QEvent>
-#include <QMessageBox>
-#include <QObject>
-#include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "Clock.h"
-#include "EventPump.h"
-#include "FormSlot.h"
-#include "MessageBox.h"
-#include "Timer.h"
+#include "forms/Timer.h"
 
 namespace qtt {
 namespace {
@@ -28,45 +21,6 @@ public:
         if (event->type() != QEvent::User) return QObject::event(event);
         TimerQueue::Dispatch();
         return true;
-    }
-};
-
-// The real pump: runs fired timers, else blocks until the next event or the clock's next
-// reading of interest. The wake-up is armed afresh on every pass, and each block is capped, so
-// a wake-up that lands a hair early never leaves the loop blocked.
-class QtPump final : public EventPump {
-public:
-    QtPump() {
-        wake_.setSingleShot(true);
-        wake_.setTimerType(Qt::PreciseTimer);
-    }
-    void Pump(std::int64_t untilStep) override {
-        if (TimerQueue::Dispatch()) return;
-        const Clock& clock = TheClock();
-        const std::int64_t target = std::max(untilStep, clock.Steps() + 1);
-        wake_.start(std::clamp(clock.MsUntil(target), 1, kMaxBlockMs));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        wake_.stop();
-    }
-
-private:
-    static constexpr int kMaxBlockMs = 40;
-    QTimer wake_;
-};
-
-class QtPresenter final : public MessagePresenter {
-public:
-    void Present(const std::string& text, int style, const std::string& title) override {
-        QMessageBox box;
-        box.setWindowTitle(QString::fromStdString(title));
-        box.setText(QString::fromStdString(DisplayText(text)));
-        box.setTextFormat(Qt::PlainText);
-        box.setIcon(style == kWarning       ? QMessageBox::Warning
-                    : style == kInformation ? QMessageBox::Information
-                                            : QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        box.exec();
     }
 };
 
@@ -89,8 +43,6 @@ public:
     }
 };
 
-EventPump* installedPump = nullptr;
-MessagePresenter* installedPresenter = nullptr;
 std::function<void()> terminator;
 
 } // namespace
@@ -103,24 +55,9 @@ void EnsureRuntime() {
     TimerQueue::SetWaker([] { QCoreApplication::postEvent(dispatcher, new QEvent(QEvent::User)); });
 }
 
-EventPump& ThePump() {
-    if (installedPump) return *installedPump;
-    static QtPump real;
-    return real;
-}
-void InstallPump(EventPump* pump) { installedPump = pump; }
-
 std::string MapFontFamily(const std::string& family) {
     if (family == "MS Sans Serif" || family == "Arial") return "Liberation Sans";
     return family;
-}
-
-std::string ProgramFile(const std::string& name) {
-    return QCoreApplication::applicationDirPath().toStdString() + "/" + name;
-}
-
-void Defer(std::function<void()> action) {
-    QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));
 }
 
 void InstallTerminator(std::function<void()> t) { terminator = std::move(t); }
@@ -129,28 +66,6 @@ void EndProgram() {
     if (terminator) terminator();
     std::fflush(nullptr);
     std::_Exit(0);
-}
-
-std::string DisplayText(const std::string& text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            shown += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            shown += text[i];
-        }
-    }
-    return shown;
-}
-
-void InstallPresenter(MessagePresenter* presenter) { installedPresenter = presenter; }
-
-void MsgBox(const std::string& text, int style, const std::string& title) {
-    static QtPresenter real;
-    MessagePresenter& presenter = installedPresenter ? *installedPresenter : real;
-    presenter.Present(text, style, title.empty() ? std::string(kProgramTitle) : title);
 }
 
 } // namespace qtt

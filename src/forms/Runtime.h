@@ -10,9 +10,6 @@ void EnsureRuntime();
 // "MS Sans Serif" and "Arial" become an installed font with the same metrics.
 std::string MapFontFamily(const std::string& family);
 
-// A file in the program's own folder (the folder that holds the executable).
-std::string ProgramFile(const std::string& name);
-
 // The program's title, shown on message boxes given no title of their own.
 inline constexpr const char* kProgramTitle = "quarn tac toe";
 

@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "forms/Timer.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,8 +1,8 @@
-#include "Wait.h"
+#include "forms/Wait.h"
 
-#include "Clock.h"
-#include "EventPump.h"
-#include "Form.h"
+#include "forms/Clock.h"
+#include "forms/EventPump.h"
+#include "forms/Form.h"
 
 namespace qtt {
 

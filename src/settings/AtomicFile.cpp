@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "settings/AtomicFile.h"
 
-#include "FileHandle.h"
+#include "settings/FileHandle.h"
 
 #include <cerrno>
 #include <charconv>

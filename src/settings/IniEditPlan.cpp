@@ -1,7 +1,7 @@
-#include "IniEditPlan.h"
+#include "settings/IniEditPlan.h"
 
-#include "FileHandle.h"
-#include "IniScanner.h"
+#include "settings/FileHandle.h"
+#include "settings/IniScanner.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "IniLineParser.h"
+#include "settings/IniLineParser.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "IniScanner.h"
+#include "settings/IniScanner.h"
 
-#include "FileHandle.h"
+#include "settings/FileHandle.h"
 
 #include <algorithm>
 #include <vector>

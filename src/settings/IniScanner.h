@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IniLineParser.h"
+#include "settings/IniLineParser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 
-#include "AtomicFile.h"
-#include "FileHandle.h"
-#include "IniEditPlan.h"
-#include "IniLineParser.h"
-#include "IniScanner.h"
+#include "settings/AtomicFile.h"
+#include "settings/FileHandle.h"
+#include "settings/IniEditPlan.h"
+#include "settings/IniLineParser.h"
+#include "settings/IniScanner.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,16 +1,16 @@
-#include "App.h"
+#include "shell/App.h"
 
-#include "BackgroundMusic.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "Pictures.h"
-#include "Settings.h"
-#include "Wait.h"
-#include "ShopWindow.h"
+#include "shell/MainWindow.h"
+#include "forms/MessageBox.h"
+#include "forms/Pictures.h"
+#include "paths/ProgramFiles.h"
+#include "settings/Settings.h"
+#include "forms/Wait.h"
+#include "shop/ShopWindow.h"
 
 namespace qtt {
 
-App::App() = default;
+App::App(const MusicPlayer& music) : music_(music) {}
 App::~App() = default;
 
 void App::Start() { splash_.Get(*this).Show(); }
@@ -65,14 +65,13 @@ Battlefield& App::Field() {
 
 void App::ShowCutScene() { sniper_.Get().Show(); }
 
-void App::WireMainWindow(Form1&) {}
 // Start plays the tune when the "Sound" setting is exactly "On".
 void App::StartMusic() {
     if (ReadSetting("Options", "Sound", SettingsPath()) != "On") return;
-    PlayMusic(musicHost_, ProgramFolder() + "/tictac.mid", true);
+    music_.play(musicHost_, ProgramFile(kTuneFile), true);
 }
 
-void App::StopMusic() { ::qtt::StopMusic(); }
+void App::StopMusic() { music_.stop(); }
 
 bool App::Host::ProcessEvents() { return DoEvents(); }
 void App::Host::MessageBox(const std::string& text, int style) { MsgBox(text, style); }
@@ -84,7 +83,7 @@ void App::OpenOptions() {
         return;
     }
     main.SetState(WindowState::Minimised);
-    options_.Get(main, main.Command5, main.Command6, main.Command8).Show();
+    options_.Get(main, main.Command5, main.Command6, main.Command8, music_).Show();
 }
 
 } // namespace qtt

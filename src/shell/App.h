@@ -2,14 +2,15 @@
 #include <memory>
 #include <optional>
 
-#include "Attacks.h"
-#include "FormSlot.h"
-#include "GameState.h"
-#include "MusicHost.h"
-#include "OptionsWindow.h"
-#include "SplashWindow.h"
-#include "ShopWindow.h"
-#include "SniperWindow.h"
+#include "attacks/Attacks.h"
+#include "forms/FormSlot.h"
+#include "core/GameState.h"
+#include "sound/MusicHost.h"
+#include "sound/MusicPlayer.h"
+#include "shell/OptionsWindow.h"
+#include "shell/SplashWindow.h"
+#include "shop/ShopWindow.h"
+#include "shop/SniperWindow.h"
 
 namespace qtt {
 
@@ -18,7 +19,8 @@ class Form1;
 // The program: its windows, created when first touched, and the game state they hold.
 class App : public ShopHost {
 public:
-    App();
+    // The music player is chosen by whoever puts the program together.
+    explicit App(const MusicPlayer& music);
     ~App() override;
 
     // What the program does when it starts: the splash window, and nothing else.
@@ -35,12 +37,12 @@ public:
     Form5* CutScene() const { return sniper_.Existing(); }
 
     // Hooks of the main window into the other subsystems.
-    void WireMainWindow(Form1& main);
     void StartMusic();
     void StopMusic();
     void OpenOptions();
 
 private:
+    const MusicPlayer& music_;
     std::unique_ptr<Form4> shop_;
     FormSlot<Form5> sniper_;
     FormSlot<Form3> splash_;

@@ -1,13 +1,13 @@
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 
-#include "App.h"
-#include "Attacks.h"
-#include "MessageBox.h"
-#include "Moves.h"
-#include "Rounds.h"
-#include "Runtime.h"
-#include "ScoreCounter.h"
-#include "ShopWindow.h"
+#include "shell/App.h"
+#include "attacks/Attacks.h"
+#include "forms/MessageBox.h"
+#include "core/Moves.h"
+#include "core/Rounds.h"
+#include "forms/Runtime.h"
+#include "core/ScoreCounter.h"
+#include "shop/ShopWindow.h"
 
 namespace qtt {
 namespace {
@@ -89,7 +89,6 @@ Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(ap
     Timer1.OnTimer = [this] { ScoreCounterRun(Label13, Timer1); };
     Timer2.OnTimer = [this] { ScoreCounterRun(Label14, Timer2); };
     Timer3.OnTimer = [this] { RoundReset(app_.Game()); };
-    app_.WireMainWindow(*this);
 }
 
 std::array<Label*, 9> Form1::BigLabels() const {

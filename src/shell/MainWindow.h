@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "Form.h"
-#include "GameState.h"
-#include "Timer.h"
+#include "forms/Form.h"
+#include "core/GameState.h"
+#include "forms/Timer.h"
 
 namespace qtt {
 

@@ -1,9 +1,10 @@
-#include "SplashWindow.h"
+#include "shell/SplashWindow.h"
 
-#include "App.h"
-#include "MainWindow.h"
-#include "Settings.h"
-#include "Wait.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "paths/ProgramFiles.h"
+#include "settings/Settings.h"
+#include "forms/Wait.h"
 
 namespace qtt {
 namespace {

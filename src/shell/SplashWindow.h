@@ -1,6 +1,6 @@
 #pragma once
-#include "Form.h"
-#include "Timer.h"
+#include "forms/Form.h"
+#include "forms/Timer.h"
 
 namespace qtt {
 

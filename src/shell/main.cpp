@@ -1,13 +1,14 @@
 #include <QApplication>
 
-#include "App.h"
+#include "shell/App.h"
+#include "sound/MusicPlayer.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("quarn tac toe");
     // The main window's Unload ends the program; nothing else may.
     QApplication::setQuitOnLastWindowClosed(false);
-    qtt::App app;
+    qtt::App app(qtt::ModuleMusic());
     app.Start();
     return QApplication::exec();
 }

@@ -1,9 +1,9 @@
-#include "Shop.h"
+#include "shop/Shop.h"
 
 #include <optional>
 
-#include "MessageBox.h"
-#include "Numbers.h"
+#include "forms/MessageBox.h"
+#include "core/Numbers.h"
 
 namespace qtt {
 namespace {

@@ -1,4 +1,4 @@
-#include "ShopWindow.h"
+#include "shop/ShopWindow.h"
 
 namespace qtt {
 namespace {

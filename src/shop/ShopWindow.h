@@ -1,7 +1,7 @@
 #pragma once
-#include "Form.h"
-#include "GameState.h"
-#include "Shop.h"
+#include "forms/Form.h"
+#include "core/GameState.h"
+#include "shop/Shop.h"
 
 namespace qtt {
 

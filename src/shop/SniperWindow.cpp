@@ -1,6 +1,6 @@
-#include "SniperWindow.h"
+#include "shop/SniperWindow.h"
 
-#include "Wait.h"
+#include "forms/Wait.h"
 
 namespace qtt {
 namespace {

@@ -1,4 +1,4 @@
-#include "AudioLog.h"
+#include "sound/AudioLog.h"
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>

@@ -1,6 +1,6 @@
-#include "AudioOutput.h"
+#include "sound/AudioOutput.h"
 
-#include "AudioLog.h"
+#include "sound/AudioLog.h"
 
 #include <array>
 #include <exception>

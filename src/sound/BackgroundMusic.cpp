@@ -1,6 +1,7 @@
-#include "BackgroundMusic.h"
+#include "sound/BackgroundMusic.h"
 
-#include "Mci.h"
+#include "forms/MessageStyle.h"
+#include "sound/Mci.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,6 @@ namespace qtt {
 
 namespace {
 
-constexpr int kStyleWarning = 48;
-constexpr int kStyleInformation = 64;
 constexpr std::size_t kReplySize = 255;
 
 bool IsReadableRegularFile(const std::string& path) {
@@ -31,7 +30,7 @@ bool Send(const std::string& command, std::string& reply) {
 }
 
 void ReportAndClose(MusicHost& host, int code) {
-    host.MessageBox(Trimmed(MciGetErrorString(code)), kStyleWarning);
+    host.MessageBox(Trimmed(MciGetErrorString(code)), kWarning);
     std::string reply;
     Send("close yada", reply);
 }
@@ -50,7 +49,7 @@ void KeepLooping(MusicHost& host) {
 
 void PlayMusic(MusicHost& host, const std::string& path, bool repeat) {
     if (!IsReadableRegularFile(path)) {
-        host.MessageBox("Invalid Filename or Error.", kStyleInformation);
+        host.MessageBox("Invalid Filename or Error.", kInformation);
         return;
     }
     std::string reply;

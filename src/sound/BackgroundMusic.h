@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MusicHost.h"
+#include "sound/MusicHost.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "Mci.h"
+#include "sound/Mci.h"
 
-#include "AudioOutput.h"
-#include "MciCommand.h"
-#include "MidiFile.h"
-#include "Sequence.h"
-#include "Synthesizer.h"
+#include "sound/AudioOutput.h"
+#include "sound/MciCommand.h"
+#include "sound/MidiFile.h"
+#include "sound/Sequence.h"
+#include "sound/Synthesizer.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MciErrors.h"
+#include "sound/MciErrors.h"
 
 #include <functional>
 #include <string>

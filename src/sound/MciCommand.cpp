@@ -1,6 +1,6 @@
-#include "MciCommand.h"
+#include "sound/MciCommand.h"
 
-#include "MciErrors.h"
+#include "sound/MciErrors.h"
 
 #include <algorithm>
 #include <array>

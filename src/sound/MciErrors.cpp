@@ -1,4 +1,4 @@
-#include "MciErrors.h"
+#include "sound/MciErrors.h"
 
 #include <array>
 

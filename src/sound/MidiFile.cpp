@@ -1,4 +1,4 @@
-#include "MidiFile.h"
+#include "sound/MidiFile.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@ struct MusicHost {
     // Handles pending window events, blocking until the next event or clock step; false once
     // no window of the program is loaded any more.
     virtual bool ProcessEvents() = 0;
-    // A modal box with an OK button; style 48 adds a warning icon, 64 an information icon.
+    // A modal box with an OK button in one of the styles of forms/MessageStyle.h.
     virtual void MessageBox(const std::string& text, int style) = 0;
 };
 

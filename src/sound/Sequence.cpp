@@ -1,7 +1,7 @@
-#include "Sequence.h"
+#include "sound/Sequence.h"
 
-#include "AudioLog.h"
-#include "MciErrors.h"
+#include "sound/AudioLog.h"
+#include "sound/MciErrors.h"
 
 #include <string>
 

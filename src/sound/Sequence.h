@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioOutput.h"
+#include "sound/AudioOutput.h"
 
 #include <fluidsynth.h>
 

@@ -1,6 +1,6 @@
-#include "SoundFont.h"
+#include "sound/SoundFont.h"
 
-#include "Mci.h"
+#include "sound/Mci.h"
 
 #include <array>
 #include <filesystem>

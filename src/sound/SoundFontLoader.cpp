@@ -1,6 +1,6 @@
-#include "SoundFontLoader.h"
+#include "sound/SoundFontLoader.h"
 
-#include "SoundFontSubset.h"
+#include "sound/SoundFontSubset.h"
 
 #include <algorithm>
 #include <cstdio>

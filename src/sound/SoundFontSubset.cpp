@@ -1,4 +1,4 @@
-#include "SoundFontSubset.h"
+#include "sound/SoundFontSubset.h"
 
 #include <algorithm>
 #include <array>

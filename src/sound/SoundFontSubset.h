@@ -3,7 +3,7 @@
 // listed. FluidSynth turns every preset of a file into zones in memory when it loads it (about
 // 7 MB for a General MIDI set), while a tune uses a handful; samples are read on demand anyway.
 
-#include "MidiFile.h"
+#include "sound/MidiFile.h"
 
 #include <cstdint>
 #include <istream>

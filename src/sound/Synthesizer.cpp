@@ -1,11 +1,11 @@
-#include "Synthesizer.h"
+#include "sound/Synthesizer.h"
 
 #include <malloc.h>
 
-#include "AudioLog.h"
-#include "MciErrors.h"
-#include "SoundFont.h"
-#include "SoundFontLoader.h"
+#include "sound/AudioLog.h"
+#include "sound/MciErrors.h"
+#include "sound/SoundFont.h"
+#include "sound/SoundFontLoader.h"
 
 #include <algorithm>
 

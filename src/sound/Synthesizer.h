@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MidiFile.h"
+#include "sound/MidiFile.h"
 
 #include <fluidsynth.h>
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "Attacks.h"
-#include "GameFixture.h"
+#include "attacks/Attacks.h"
+#include "support/GameFixture.h"
 
 namespace qtt::test {
 

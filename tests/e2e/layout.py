@@ -18,7 +18,7 @@ OPTIONS_TITLE = "Program Options"
 LAYOUT_FILES = {
     MAIN_TITLE: "shell/MainWindowLayout.cpp",
     SHOP_TITLE: "shop/ShopWindow.cpp",
-    OPTIONS_TITLE: "settings/OptionsWindow.cpp",
+    OPTIONS_TITLE: "shell/OptionsWindow.cpp",
     "": "shell/SplashWindow.cpp",
 }
 

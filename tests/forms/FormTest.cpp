@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-#include "Form.h"
-#include "MessageBox.h"
-#include "TestKit.h"
+#include "forms/Form.h"
+#include "forms/MessageBox.h"
+#include "support/TestKit.h"
 
 namespace qtt::test {
 namespace {

@@ -1,10 +1,10 @@
 // Wait and the one-shot timers on virtual time: the pacing every sequence of the game rests on.
 #include <gtest/gtest.h>
 
-#include "Clock.h"
-#include "TestKit.h"
-#include "Timer.h"
-#include "Wait.h"
+#include "forms/Clock.h"
+#include "support/TestKit.h"
+#include "forms/Timer.h"
+#include "forms/Wait.h"
 
 namespace qtt::test {
 namespace {

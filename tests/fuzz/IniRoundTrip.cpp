@@ -1,6 +1,6 @@
 #include "IniRoundTrip.h"
 
-#include "PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 
 #include <array>
 #include <cstdlib>

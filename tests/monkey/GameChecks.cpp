@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "App.h"
-#include "MainWindow.h"
-#include "Mci.h"
-#include "ShopWindow.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "sound/Mci.h"
+#include "shop/ShopWindow.h"
 
 namespace qtt::test {
 namespace {

@@ -10,14 +10,14 @@
 #include <iterator>
 #include <sstream>
 
-#include "App.h"
-#include "Attacks.h"
+#include "shell/App.h"
+#include "attacks/Attacks.h"
 #include "GameChecks.h"
-#include "MainWindow.h"
-#include "OptionsWindow.h"
-#include "ShopWindow.h"
-#include "SniperWindow.h"
-#include "TestKit.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
+#include "shop/ShopWindow.h"
+#include "shop/SniperWindow.h"
+#include "support/TestKit.h"
 
 namespace qtt::test {
 

@@ -1,15 +1,15 @@
 // Long random play on virtual time: thousands of inputs on every window, many of them landing
 // inside the waits of attacks, round resets, score counters and the cut-scene. A fault prints
 // the seed and the last events; running the same test again replays it exactly.
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "AudioOutput.h"
-#include "BackgroundMusic.h"
+#include "sound/AudioOutput.h"
+#include "sound/BackgroundMusic.h"
 #include "Monkey.h"
 
 namespace qtt::test {
@@ -83,7 +83,7 @@ TEST(MonkeyHunt, ChosenSeeds) {
     for (std::uint64_t seed = first; seed <= last; ++seed) {
         ProgramFolderForTest folder;
         TestKit kit;
-        App app;
+        App app{LinkedMusic()};
         app.Main().Show();
         Monkey monkey(app, kit, seed);
         monkey.Run(EventsPerSeed(10000));

@@ -1,4 +1,4 @@
-#include "PrivateProfile.h"
+#include "settings/PrivateProfile.h"
 #include "TempFolder.h"
 
 #include <algorithm>

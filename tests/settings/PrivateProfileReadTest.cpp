@@ -1,5 +1,5 @@
-#include "IniScanner.h"
-#include "PrivateProfile.h"
+#include "settings/IniScanner.h"
+#include "settings/PrivateProfile.h"
 #include "TempFolder.h"
 
 #include <fcntl.h>

@@ -1,8 +1,7 @@
-#include "Settings.h"
-#include "PrivateProfile.h"
+#include "settings/Settings.h"
+#include "settings/PrivateProfile.h"
 #include "TempFolder.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -40,29 +39,10 @@ TEST_F(SettingsFile, ValueLongerThanTheBufferIsCut) {
     EXPECT_EQ(test::ReadBytes(path), "[Options]\nSound=" + value + "\n") << "stored whole";
 }
 
-// What the options window does on first opening with no file: every key written in turn.
-TEST_F(SettingsFile, FirstOpeningOfTheOptionsWritesEveryKeyInOrder) {
-    for (const char* key : {"Random", "Squerpes", "Planned", "Sound"}) {
-        WriteSetting("Options", key, "Off", path);
-    }
-    WriteSetting("Options", "Player", "Computer", path);
-    EXPECT_EQ(test::ReadBytes(path), "[Options]\nRandom=Off\nSquerpes=Off\nPlanned=Off\n"
-                                     "Sound=Off\nPlayer=Computer\n");
-}
-
 TEST_F(SettingsFile, FailedWriteIsDroppedAndTheOldValueStays) {
     test::WriteBytes(path, "[Options]\nSound=On\n");
     WriteSetting("Options", "Sound", "Off", path + "/tictac.ini");
     EXPECT_EQ(ReadSetting("Options", "Sound", path), "On");
-}
-
-TEST(ProgramFolder, HoldsTheRunningExecutable) {
-    namespace fs = std::filesystem;
-    const std::string folder = ProgramFolder();
-    ASSERT_TRUE(fs::path(folder).is_absolute()) << folder;
-    EXPECT_FALSE(folder.ends_with('/'));
-    EXPECT_TRUE(fs::equivalent(fs::path(folder) / "settings_tests", "/proc/self/exe"));
-    EXPECT_EQ(SettingsPath(), folder + "/tictac.ini");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Rounds, moves, wins, draws and the round reset, played through the real main window.
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 namespace qtt::test {
 namespace {

@@ -1,9 +1,9 @@
 // The main window's frame, layout and own commands.
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include <QWidget>
 
-#include "Runtime.h"
+#include "forms/Runtime.h"
 
 namespace qtt::test {
 namespace {

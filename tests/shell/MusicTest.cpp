@@ -1,16 +1,16 @@
 // Start, Stop and the main window's closing drive the music; the tune renders into memory.
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 
-#include "AudioOutput.h"
-#include "BackgroundMusic.h"
-#include "Mci.h"
-#include "Runtime.h"
-#include "Settings.h"
+#include "sound/AudioOutput.h"
+#include "sound/BackgroundMusic.h"
+#include "sound/Mci.h"
+#include "forms/Runtime.h"
+#include "settings/Settings.h"
 
 namespace qtt::test {
 namespace {

@@ -1,10 +1,10 @@
 // The options window: what opening it writes, what each click saves and changes at once.
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "OptionsWindow.h"
+#include "shell/OptionsWindow.h"
 
 namespace qtt::test {
 namespace {

@@ -1,5 +1,5 @@
 // The sliding score counters.
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 namespace qtt::test {
 namespace {

@@ -1,5 +1,5 @@
 // The splash window: its progress line, the attack settings it applies and the windows it opens.
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include <fstream>
 
@@ -13,7 +13,7 @@ protected:
     }
     ProgramFolderForTest folder;
     TestKit kit;
-    App app;
+    App app{LinkedMusic()};
 };
 
 TEST_F(Startup, TheSplashOpensAloneThenTheShopThenTheMainWindow) {
@@ -71,7 +71,7 @@ TEST_F(Startup, AttackButtonsAreEnabledOnlyByExactlyOn) {
         SCOPED_TRACE(c.file ? c.file : "no file");
         std::filesystem::remove(folder.path / "tictac.ini");
         if (c.file) Settings(c.file);
-        App fresh;
+        App fresh{LinkedMusic()};
         fresh.Start();
         kit.RunFor(4);
         EXPECT_EQ(fresh.Main().Command5.Enabled(), c.random);

@@ -1,5 +1,5 @@
 // Purchases, the bonus key and the Sniper's cut-scene, through the real shop window.
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 namespace qtt::test {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(Shop, EachItemForEachBuyer) {
     };
     for (const Purchase& c : cases) {
         SCOPED_TRACE(std::string(c.buyer) + " buys " + c.item);
-        App fresh;
+        App fresh{LinkedMusic()};
         fresh.Main().Show();
         Form1& m = fresh.Main();
         Form4& s = fresh.Shop();

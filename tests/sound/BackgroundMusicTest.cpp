@@ -1,7 +1,7 @@
-#include "BackgroundMusic.h"
-#include "Mci.h"
+#include "sound/BackgroundMusic.h"
+#include "sound/Mci.h"
 #include "MemoryMusic.h"
-#include "SoundFont.h"
+#include "sound/SoundFont.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Mci.h"
+#include "sound/Mci.h"
 #include "MemoryMusic.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "MemoryMusic.h"
 
-#include "Mci.h"
+#include "sound/Mci.h"
 
 #include <algorithm>
 #include <cmath>

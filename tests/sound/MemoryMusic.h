@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AudioOutput.h"
-#include "MusicHost.h"
+#include "sound/AudioOutput.h"
+#include "sound/MusicHost.h"
 #include "TestTune.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The SoundFont view that lists only some presets: built from small made-up SoundFonts, then
 // read back by FluidSynth from the system's General MIDI set.
-#include "MidiFile.h"
-#include "SoundFont.h"
-#include "SoundFontLoader.h"
-#include "SoundFontSubset.h"
-#include "Synthesizer.h"
+#include "sound/MidiFile.h"
+#include "sound/SoundFont.h"
+#include "sound/SoundFontLoader.h"
+#include "sound/SoundFontSubset.h"
+#include "sound/Synthesizer.h"
 
 #include <fluidsynth.h>
 #include <gtest/gtest.h>

@@ -7,10 +7,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "App.h"
-#include "MainWindow.h"
-#include "Settings.h"
-#include "ShopWindow.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
+#include "paths/ProgramFiles.h"
+#include "settings/Settings.h"
+#include "sound/MusicPlayer.h"
+#include "shop/ShopWindow.h"
 #include "TestKit.h"
 
 namespace qtt::test {
@@ -67,7 +69,7 @@ protected:
 
     ProgramFolderForTest folder;
     TestKit kit;
-    App app;
+    App app{LinkedMusic()};
 };
 
 } // namespace qtt::test

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Timer.h"
+#include "forms/Timer.h"
 
 namespace qtt::test {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Clock.h"
-#include "Controls.h"
-#include "EventPump.h"
-#include "Form.h"
-#include "MessageBox.h"
+#include "forms/Clock.h"
+#include "forms/Controls.h"
+#include "forms/EventPump.h"
+#include "forms/Form.h"
+#include "forms/MessageBox.h"
 
 namespace qtt::test {
 

@@ -1,7 +1,7 @@
-#include "OptionsWindow.h"
+#include "shell/OptionsWindow.h"
 
-#include "BackgroundMusic.h"
-#include "Settings.h"
+#include "paths/ProgramFiles.h"
+#include "settings/Settings.h"
 
 namespace qtt {
 namespace {
@@ -41,8 +41,8 @@ std::string Read(const char* key) { return ReadSetting("Options", key, SettingsP
 } // namespace
 
 Form2::Form2(Form& mainWindow, CommandButton& randomButton, CommandButton& squerpesButton,
-             CommandButton& plannedButton)
-    : Form(kForm2, kForm2Layout), main_(mainWindow) {
+             CommandButton& plannedButton, const MusicPlayer& music)
+    : Form(kForm2, kForm2Layout), main_(mainWindow), music_(music) {
     SetTabOrder({"Option1", "Option2", "Option3", "Option4", "Check1", "Check2", "Check3"});
     OnLoad = [this] { Form_Load(); };
     OnUnload = [this] { Form_Unload(); };
@@ -54,7 +54,7 @@ Form2::Form2(Form& mainWindow, CommandButton& randomButton, CommandButton& squer
     Option3.Click = [this] { Option_Click("Sound", "On"); };
     Option4.Click = [this] {
         Option_Click("Sound", "Off");
-        StopMusic();
+        music_.stop();
     };
 }
 

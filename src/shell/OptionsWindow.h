@@ -1,5 +1,6 @@
 #pragma once
-#include "Form.h"
+#include "forms/Form.h"
+#include "sound/MusicPlayer.h"
 
 namespace qtt {
 
@@ -9,7 +10,7 @@ public:
     // The main window is minimised while the options are open; the attack buttons follow the
     // check boxes.
     Form2(Form& mainWindow, CommandButton& randomButton, CommandButton& squerpesButton,
-          CommandButton& plannedButton);
+          CommandButton& plannedButton, const MusicPlayer& music);
 
     OptionButton& Option1 = GetOption("Option1"); // Human/Human
     OptionButton& Option2 = GetOption("Option2"); // Computer/Human
@@ -26,6 +27,7 @@ private:
     void Option_Click(const char* key, const char* value);
 
     Form& main_;
+    const MusicPlayer& music_;
 };
 
 } // namespace qtt

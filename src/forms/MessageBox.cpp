@@ -1,0 +1,52 @@
+#include "forms/MessageBox.h"
+
+#include <QMessageBox>
+
+#include "forms/Runtime.h"
+
+namespace qtt {
+namespace {
+
+class QtPresenter final : public MessagePresenter {
+public:
+    void Present(const std::string& text, int style, const std::string& title) override {
+        QMessageBox box;
+        box.setWindowTitle(QString::fromStdString(title));
+        box.setText(QString::fromStdString(DisplayText(text)));
+        box.setTextFormat(Qt::PlainText);
+        box.setIcon(style == kWarning       ? QMessageBox::Warning
+                    : style == kInformation ? QMessageBox::Information
+                                            : QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        box.exec();
+    }
+};
+
+MessagePresenter* installedPresenter = nullptr;
+
+} // namespace
+
+std::string DisplayText(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            shown += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
+
+void InstallPresenter(MessagePresenter* presenter) { installedPresenter = presenter; }
+
+void MsgBox(const std::string& text, int style, const std::string& title) {
+    static QtPresenter real;
+    MessagePresenter& presenter = installedPresenter ? *installedPresenter : real;
+    presenter.Present(text, style, title.empty() ? std::string(kProgramTitle) : title);
+}
+
+} // namespace qtt

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qtt {
+
+// Message box styles: OK only with no icon, with a warning icon, with an information icon.
+// Plain C++, so that the music can name them without the windows layer.
+enum MsgStyle { kPlain = 0, kWarning = 48, kInformation = 64 };
+
+} // namespace qtt

@@ -1,0 +1,12 @@
+#pragma once
+// Inside the windows layer only: the subsystems never see a Qt type.
+#include <QPixmap>
+#include <string>
+
+namespace qtt {
+
+// A picture file beside the program, read by the reader its name's extension names; a null
+// pixmap when it is missing or unreadable.
+QPixmap ProgramPicture(const std::string& name);
+
+} // namespace qtt

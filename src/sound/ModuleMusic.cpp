@@ -1,0 +1,49 @@
+#include <dlfcn.h>
+
+#include "forms/MessageStyle.h"
+#include "paths/ProgramFiles.h"
+#include "sound/MusicPlayer.h"
+
+namespace qtt {
+namespace {
+
+const MusicPlayer* loaded = nullptr;
+
+const MusicPlayer* Load(std::string& error) {
+    if (loaded) return loaded;
+    const std::string path = ProgramFile(kMusicModuleFile);
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        error = ::dlerror();
+        return nullptr;
+    }
+    using Entry = const MusicModuleApi* (*)();
+    auto entry = reinterpret_cast<Entry>(::dlsym(handle, "qtt_music_module"));
+    const MusicModuleApi* api = entry ? entry() : nullptr;
+    if (!api || api->version != kMusicModuleVersion) {
+        error = "The music player does not match this game: " + path;
+        return nullptr;
+    }
+    return loaded = &api->player;
+}
+
+void Play(MusicHost& host, const std::string& path, bool repeat) {
+    std::string error;
+    if (const MusicPlayer* player = Load(error))
+        player->play(host, path, repeat);
+    else
+        host.MessageBox("The music player could not be loaded: " + error, kWarning);
+}
+
+void Stop() {
+    if (loaded) loaded->stop();
+}
+
+} // namespace
+
+const MusicPlayer& ModuleMusic() {
+    static const MusicPlayer player{.play = Play, .stop = Stop};
+    return player;
+}
+
+} // namespace qtt

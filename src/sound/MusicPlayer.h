@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "sound/MusicHost.h"
+
+namespace qtt {
+
+// How the program reaches its music. The program is handed one when it is put together: the
+// game takes the module loaded on first use, tests the player linked into them.
+struct MusicPlayer {
+    // PlayMusic and StopMusic (see BackgroundMusic.h) as this player runs them.
+    void (*play)(MusicHost& host, const std::string& path, bool repeat);
+    void (*stop)();
+};
+
+// The player linked into this program.
+const MusicPlayer& LinkedMusic();
+
+// The player in the music module beside the program: FluidSynth with its many libraries loads
+// only when a game first starts with sound on, so start-up never pays for them. Until then
+// nothing can be open, so stopping has nothing to stop.
+const MusicPlayer& ModuleMusic();
+
+// What the module offers, found by the name "qtt_music_module".
+inline constexpr int kMusicModuleVersion = 2;
+struct MusicModuleApi {
+    int version;
+    MusicPlayer player;
+};
+
+} // namespace qtt
