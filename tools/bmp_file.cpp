@@ -23,9 +23,7 @@ void put32(std::vector<char>& out, std::uint32_t v) {
 }
 
 // Each row is padded to a multiple of four bytes.
-std::uint32_t rowStride(int width) {
-    return (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-}
+std::uint32_t rowStride(int width) { return (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u; }
 
 void putHeaders(std::vector<char>& out, int width, int height) {
     const std::uint32_t pixelBytes = rowStride(width) * static_cast<std::uint32_t>(height);

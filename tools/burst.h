@@ -19,7 +19,7 @@ QPainterPath burstPath(const BurstShape& shape);
 
 // A small deterministic generator, so that every run of the tools draws the same pixels.
 class Dice {
-  public:
+public:
     explicit Dice(unsigned seed) : state_(seed * 2654435761u + 1u) {}
     double next() {
         state_ = state_ * 1664525u + 1013904223u;
@@ -27,6 +27,6 @@ class Dice {
     }
     double between(double low, double high) { return low + (high - low) * next(); }
 
-  private:
+private:
     unsigned state_;
 };

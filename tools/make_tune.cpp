@@ -138,9 +138,7 @@ std::uint32_t at(int bar, int step) {
 }
 
 // Notes are let go a little early so the lead sounds crisp.
-std::uint32_t staccato(int steps) {
-    return static_cast<std::uint32_t>(steps) * kStep - kStep / 4;
-}
+std::uint32_t staccato(int steps) { return static_cast<std::uint32_t>(steps) * kStep - kStep / 4; }
 
 SmfTrack conductorTrack() {
     SmfTrack track;

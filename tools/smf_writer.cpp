@@ -32,9 +32,7 @@ std::uint8_t statusByte(std::uint8_t kind, int channel) {
     return static_cast<std::uint8_t>(kind | (channel & 0x0f));
 }
 
-std::uint8_t dataByte(int value) {
-    return static_cast<std::uint8_t>(value & 0x7f);
-}
+std::uint8_t dataByte(int value) { return static_cast<std::uint8_t>(value & 0x7f); }
 
 void putChunk(std::vector<std::uint8_t>& out, const char* id,
               const std::vector<std::uint8_t>& body) {

@@ -9,7 +9,7 @@
 // repeated note is never cut short, channel messages in running status and note-offs sent as
 // note-ons of velocity zero.
 class SmfTrack {
-  public:
+public:
     void addName(const std::string& name);
     void addTempo(std::uint32_t microsecondsPerQuarter);
     void addTimeSignature(int beatsPerBar, int beatUnitPowerOfTwo);
@@ -21,7 +21,7 @@ class SmfTrack {
     // The track chunk, with its End of Track at endTick (never before the last event).
     std::vector<std::uint8_t> encode(std::uint32_t endTick) const;
 
-  private:
+private:
     enum class Order { Meta, Setup, NoteOff, NoteOn };
     struct Event {
         std::uint32_t tick;

@@ -2,8 +2,8 @@
 #include <array>
 #include <functional>
 
-#include "forms/Form.h"
 #include "core/GameState.h"
+#include "forms/Form.h"
 
 namespace qtt {
 
@@ -11,10 +11,10 @@ namespace qtt {
 // the virus message, and the Planned Warfare panel's options and help text.
 struct Battlefield {
     GameState& game;
-    Form& window;                          // the main window (outer Width and Height)
-    Label& virusMessage;                   // Label15
-    std::array<OptionButton*, 4> weapons;  // Atomic Bomb, Napalm Sweep, Missile, Cancel Attack
-    Label& help;                           // Label26
+    Form& window;                         // the main window (outer Width and Height)
+    Label& virusMessage;                  // Label15
+    std::array<OptionButton*, 4> weapons; // Atomic Bomb, Napalm Sweep, Missile, Cancel Attack
+    Label& help;                          // Label26
 };
 
 // A random square from 1 to 9: the whole part of 9r + 1 for a uniform r in [0, 1), drawn afresh

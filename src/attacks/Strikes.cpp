@@ -15,6 +15,7 @@ struct Blast {
     std::vector<int> further;
 };
 
+// clang-format off
 const Blast kAtomicBomb[] = {
     // target, further squares
     {1, {2, 4, 5}},
@@ -27,6 +28,7 @@ const Blast kAtomicBomb[] = {
     {8, {4, 5, 7}},
     {9, {5, 6, 8}},
 };
+// clang-format on
 
 // The Napalm Sweep: three squares of a line through the target, 0.2 s apart.
 struct Sweep {

@@ -23,6 +23,7 @@ struct SpreadRow {
     double endedFor;          // how long "The Virus has ended" stays up
 };
 
+// clang-format off
 const SpreadRow kSpread[] = {
     // start, further squares, extra pause, ended for
     {1, {2, 5}, 0.4, 0.5},
@@ -35,6 +36,7 @@ const SpreadRow kSpread[] = {
     {8, {6, 3, 2}, 0.0, 0.7},
     {9, {5, 3, 1}, 0.0, 0.7},
 };
+// clang-format on
 
 constexpr double kBeforeMessage = 0.1;
 constexpr double kStepPause = 0.4;

@@ -5,8 +5,7 @@ namespace qtt {
 
 void WasteTurn(GameState& game) {
     // Decided before the pause: whatever happens during it, the turn goes to the other player.
-    const std::string next =
-        game.status.Caption() == text::kXsTurn ? text::kOsTurn : text::kXsTurn;
+    const std::string next = game.status.Caption() == text::kXsTurn ? text::kOsTurn : text::kXsTurn;
     game.status.SetCaption(text::kTurnWasted);
     Wait(0.3);
     game.status.SetCaption(next);

@@ -9,16 +9,16 @@ namespace qtt {
 
 // The whole state of a game, held in the controls that show it: there is no second copy.
 struct GameState {
-    std::array<Label*, 9> squares;   // Square n is squares[n - 1]
-    Label& status;                   // StatusText
-    TextBox& pendingTake;            // "0", or the mark bought with Take A Square
-    CommandButton& start;            // running: Start disabled and Stop enabled
+    std::array<Label*, 9> squares; // Square n is squares[n - 1]
+    Label& status;                 // StatusText
+    TextBox& pendingTake;          // "0", or the mark bought with Take A Square
+    CommandButton& start;          // running: Start disabled and Stop enabled
     CommandButton& stop;
     Label& moneyX;
     Label& moneyO;
     Label& scoreX;
     Label& scoreO;
-    Timer& scoreTimerX;              // the score counters
+    Timer& scoreTimerX; // the score counters
     Timer& scoreTimerO;
     Timer& roundReset;
 

@@ -19,8 +19,8 @@ std::string NumberText(double value) {
     value = std::round(value);
     if (value == 0) value = 0; // no "-0"
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, 0);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
     return std::string(buffer, result.ptr);
 }
 

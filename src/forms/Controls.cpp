@@ -32,9 +32,7 @@ void Control::RaiseKeyPress(int keyAscii) const {
     if (KeyPress) KeyPress(keyAscii);
 }
 
-std::string Label::Caption() const {
-    return static_cast<QLabel*>(widget_)->text().toStdString();
-}
+std::string Label::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
 void Label::SetCaption(const std::string& text) {
     static_cast<QLabel*>(widget_)->setText(QString::fromStdString(text));
 }

@@ -1,11 +1,11 @@
 #include "forms/Form.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -98,7 +98,8 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
         auto* widget = new QPushButton(QString::fromUtf8(c.caption), parent);
         widget->setAutoDefault(false);
         auto control = std::make_unique<CommandButton>(c, widget);
-        QObject::connect(widget, &QPushButton::clicked, [raw = control.get()] { raw->RaiseClick(); });
+        QObject::connect(widget, &QPushButton::clicked,
+                         [raw = control.get()] { raw->RaiseClick(); });
         return control;
     }
     case Kind::OptionButton: {
@@ -107,7 +108,8 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
         widget->setChecked(c.props.value);
         auto control = std::make_unique<OptionButton>(c, widget);
         widget->Attach(control.get());
-        QObject::connect(widget, &QRadioButton::clicked, [raw = control.get()] { raw->RaiseClick(); });
+        QObject::connect(widget, &QRadioButton::clicked,
+                         [raw = control.get()] { raw->RaiseClick(); });
         return control;
     }
     case Kind::CheckBox: {

@@ -24,10 +24,10 @@ struct Props {
     bool wordWrap = true;
     bool enabled = true;
     bool visible = true;
-    bool value = false;         // option selected / box checked
-    bool isDefault = false;     // the button Enter presses
-    bool whiteText = false;     // labels drawn over a picture
-    std::string picture;        // images: file in the program's folder
+    bool value = false;     // option selected / box checked
+    bool isDefault = false; // the button Enter presses
+    bool whiteText = false; // labels drawn over a picture
+    std::string picture;    // images: file in the program's folder
 };
 
 struct ControlSpec {

@@ -51,7 +51,8 @@ void EnsureRuntime() {
     static TimerDispatcher* dispatcher = nullptr;
     if (dispatcher) return;
     dispatcher = new TimerDispatcher;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setStyle(new GameStyle);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setStyle(new GameStyle);
     TimerQueue::SetWaker([] { QCoreApplication::postEvent(dispatcher, new QEvent(QEvent::User)); });
 }
 

@@ -9,7 +9,6 @@
 
 namespace qtt {
 
-
 LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {}
 
 bool LabelWidget::IsImage() const { return control_ && control_->ControlKind() == Kind::Image; }
@@ -31,7 +30,8 @@ void LabelWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
     pressed_ = false;
     if (click && control_) control_->RaiseClick();
 }
@@ -41,9 +41,7 @@ void LabelWidget::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
 }
 
-OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) {
-    setMouseTracking(true);
-}
+OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) { setMouseTracking(true); }
 
 void OptionWidget::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();

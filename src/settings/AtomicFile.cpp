@@ -68,9 +68,7 @@ std::optional<pid_t> TempOwner(std::string_view entry, std::string_view prefix) 
     return hexTail ? std::optional<pid_t>(pid) : std::nullopt;
 }
 
-bool ProcessIsGone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
-}
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Temporary files whose writer died before renaming them.
 void RemoveStaleTemps(const SplitPath& target) {

@@ -14,9 +14,7 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     return *this;
 }
 
-FileHandle::~FileHandle() {
-    Close();
-}
+FileHandle::~FileHandle() { Close(); }
 
 int FileHandle::Release() {
     const int fd = fd_;

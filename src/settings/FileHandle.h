@@ -10,7 +10,7 @@ namespace qtt {
 
 // Owns a file descriptor and closes it exactly once.
 class FileHandle {
-  public:
+public:
     FileHandle() = default;
     explicit FileHandle(int fd) : fd_(fd) {}
     FileHandle(FileHandle&& other) noexcept : fd_(other.Release()) {}
@@ -25,7 +25,7 @@ class FileHandle {
     // Unlike the destructor, tells whether the kernel accepted the close.
     bool Close();
 
-  private:
+private:
     int fd_ = -1;
 };
 

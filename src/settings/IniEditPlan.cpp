@@ -12,7 +12,7 @@ namespace {
 
 // Follows the scan and remembers where the edit goes.
 class KeyWritePlanner {
-  public:
+public:
     bool OnLine(const LineInfo& line) {
         if (lineBreak_.empty() && line.BreakLength() > 0) {
             lineBreak_ = line.BreakLength() == 2 ? "\r\n" : "\n";
@@ -46,7 +46,7 @@ class KeyWritePlanner {
         return {{0, kToEnd, std::move(added)}};
     }
 
-  private:
+private:
     std::string LineBreak() const { return lineBreak_.empty() ? "\n" : lineBreak_; }
 
     // The break an unbroken last line needs before anything can follow it. After a trailing

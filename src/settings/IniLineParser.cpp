@@ -7,9 +7,7 @@ namespace qtt::ini {
 
 namespace {
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool HasBlankEdge(std::string_view name) {
     return !name.empty() && (IsBlank(name.front()) || IsBlank(name.back()));
@@ -81,20 +79,11 @@ void LineParser::Feed(std::string_view bytes) {
     while (!bytes.empty()) {
         std::size_t used = bytes.size();
         switch (state_) {
-        case State::Leading:
-            used = FeedLeading(bytes);
-            break;
-        case State::Header:
-            used = FeedHeader(bytes);
-            break;
-        case State::KeyName:
-            used = FeedKeyName(bytes);
-            break;
-        case State::Value:
-            value_.Feed(bytes);
-            break;
-        case State::Done:
-            return;
+        case State::Leading: used = FeedLeading(bytes); break;
+        case State::Header: used = FeedHeader(bytes); break;
+        case State::KeyName: used = FeedKeyName(bytes); break;
+        case State::Value: value_.Feed(bytes); break;
+        case State::Done: return;
         }
         bytes.remove_prefix(used);
     }

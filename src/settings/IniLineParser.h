@@ -8,20 +8,18 @@ namespace qtt::ini {
 
 // Blanks are spaces and tabs only; every other byte, a lone carriage return or a NUL included,
 // is data.
-inline bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Tells whether a name read in pieces equals the wanted one, without keeping the name, so a
 // line of any length costs no memory. Blanks around the name do not count, and ASCII letters
 // match whatever their case. An empty wanted name, or one with blanks around it, matches nothing.
 class NameMatcher {
-  public:
+public:
     explicit NameMatcher(std::string_view wanted = {});
     void Feed(std::string_view bytes);
     bool Matches() const { return !failed_ && seen_ >= wanted_.size(); }
 
-  private:
+private:
     std::string_view wanted_;
     std::size_t seen_ = 0; // bytes since the first non-blank one
     bool started_ = false;
@@ -32,12 +30,12 @@ class NameMatcher {
 // blanks around the value and one pair of enclosing double quotes are taken off. Only the head
 // of the value and its last non-blank byte are kept, so a huge value costs no memory.
 class ValueCollector {
-  public:
+public:
     explicit ValueCollector(std::size_t cap = 0);
     void Feed(std::string_view bytes);
     std::string Result() const;
 
-  private:
+private:
     std::size_t cap_;
     std::size_t headLimit_;         // cap + 1: room for an opening quote
     std::string head_;              // the first bytes of the value
@@ -58,7 +56,7 @@ enum class LineKind {
 // Sorts one line, fed in pieces without its line break, and picks out what a search for one
 // section and key needs. Only lines of a matching section are searched for the key.
 class LineParser {
-  public:
+public:
     LineParser(std::string_view section, std::string_view key, std::size_t valueCap);
 
     void Start(bool inWantedSection);
@@ -70,7 +68,7 @@ class LineParser {
     bool IsWanted() const { return wanted_; }
     std::string Value() const { return value_.Result(); }
 
-  private:
+private:
     enum class State { Leading, Header, KeyName, Value, Done };
 
     std::size_t FeedLeading(std::string_view bytes);

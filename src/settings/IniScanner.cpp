@@ -13,7 +13,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Cuts the byte stream into lines and hands each to the parser and then to the handler.
 class LineSplitter {
-  public:
+public:
     LineSplitter(const SearchTarget& target, const LineHandler& onLine)
         : parser_(target.section, target.key, target.valueCap), onLine_(onLine) {
         parser_.Start(false);
@@ -55,7 +55,7 @@ class LineSplitter {
         if (offset_ > line_.start) EndLine(offset_, 0); // a last line with no line break
     }
 
-  private:
+private:
     // A CR that ended the previous chunk: half of a line break when an LF follows, else data.
     bool ResolvePendingCr(std::string_view& data) {
         pendingCr_ = false;

@@ -19,9 +19,7 @@ std::string CutToBuffer(const std::string& text, std::size_t size) {
     return text.substr(0, size == 0 ? 0 : size - 1);
 }
 
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != text.npos;
-}
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
 bool IsWritableName(std::string_view name) {
     return !name.empty() && !ini::IsBlank(name.front()) && !ini::IsBlank(name.back()) &&

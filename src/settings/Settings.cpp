@@ -2,7 +2,6 @@
 
 #include "settings/PrivateProfile.h"
 
-
 namespace qtt {
 
 namespace {

@@ -1,11 +1,11 @@
 #include "shell/App.h"
 
-#include "shell/MainWindow.h"
 #include "forms/MessageBox.h"
 #include "forms/Pictures.h"
+#include "forms/Wait.h"
 #include "paths/ProgramFiles.h"
 #include "settings/Settings.h"
-#include "forms/Wait.h"
+#include "shell/MainWindow.h"
 #include "shop/ShopWindow.h"
 
 namespace qtt {

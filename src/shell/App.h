@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "attacks/Attacks.h"
-#include "forms/FormSlot.h"
 #include "core/GameState.h"
-#include "sound/MusicHost.h"
-#include "sound/MusicPlayer.h"
+#include "forms/FormSlot.h"
 #include "shell/OptionsWindow.h"
 #include "shell/SplashWindow.h"
 #include "shop/ShopWindow.h"
 #include "shop/SniperWindow.h"
+#include "sound/MusicHost.h"
+#include "sound/MusicPlayer.h"
 
 namespace qtt {
 

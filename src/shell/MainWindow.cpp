@@ -1,12 +1,12 @@
 #include "shell/MainWindow.h"
 
-#include "shell/App.h"
 #include "attacks/Attacks.h"
-#include "forms/MessageBox.h"
 #include "core/Moves.h"
 #include "core/Rounds.h"
-#include "forms/Runtime.h"
 #include "core/ScoreCounter.h"
+#include "forms/MessageBox.h"
+#include "forms/Runtime.h"
+#include "shell/App.h"
 #include "shop/ShopWindow.h"
 
 namespace qtt {

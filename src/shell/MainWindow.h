@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "forms/Form.h"
 #include "core/GameState.h"
+#include "forms/Form.h"
 #include "forms/Timer.h"
 
 namespace qtt {

@@ -18,6 +18,7 @@ const Props kGridCell{.align = Align::Centre, .transparent = true, .singleBorder
 
 // The board's cells are 1335 x 1215 at columns 0, 1320, 2640 and rows 0, 1200, 2400, so that
 // neighbouring borders coincide. Outlines come first so that they lie under the labels.
+// clang-format off
 const ControlSpec kForm1Layout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
     {"Shape2", Kind::Shape, "", 0, 0, 1335, 1215, "", kOutline},
@@ -99,6 +100,7 @@ const ControlSpec kForm1Layout[] = {
     {"Label27", Kind::Label, "", 6120, 3795, 1815, 780, "press 1 when sniper is highlighted",
      {.align = Align::Centre, .font = kHintFont, .singleBorder = true}},
 };
+// clang-format on
 
 const std::size_t kForm1LayoutSize = std::size(kForm1Layout);
 

@@ -1,10 +1,10 @@
 #include "shell/SplashWindow.h"
 
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "forms/Wait.h"
 #include "paths/ProgramFiles.h"
 #include "settings/Settings.h"
-#include "forms/Wait.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
 
 namespace qtt {
 namespace {

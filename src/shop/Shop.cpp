@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "forms/MessageBox.h"
 #include "core/Numbers.h"
+#include "forms/MessageBox.h"
 
 namespace qtt {
 namespace {

@@ -14,6 +14,7 @@ const FormSpec kForm4{.name = "Form4",
 
 const Props kOnFrame{.transparent = true};
 
+// clang-format off
 const ControlSpec kForm4Layout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
     {"Frame1", Kind::Frame, "", 0, 0, 2655, 1935, ""},
@@ -26,6 +27,7 @@ const ControlSpec kForm4Layout[] = {
     {"Option2", Kind::OptionButton, "Frame1", 120, 1200, 2415, 255, "Take A Square ($50)"},
     {"Command1", Kind::CommandButton, "Frame1", 120, 1560, 2415, 255, "Buy", {.isDefault = true}},
 };
+// clang-format on
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "forms/Form.h"
 #include "core/GameState.h"
+#include "forms/Form.h"
 #include "shop/Shop.h"
 
 namespace qtt {
@@ -18,11 +18,11 @@ class Form4 : public Form {
 public:
     explicit Form4(ShopHost& host);
 
-    Label& Label3 = GetLabel("Label3"); // X's money
-    Label& Label4 = GetLabel("Label4"); // O's money
-    OptionButton& Option1 = GetOption("Option1"); // Sniper
-    OptionButton& Option2 = GetOption("Option2"); // Take A Square
-    OptionButton& Option3 = GetOption("Option3"); // Hydrogen Bomb
+    Label& Label3 = GetLabel("Label3");              // X's money
+    Label& Label4 = GetLabel("Label4");              // O's money
+    OptionButton& Option1 = GetOption("Option1");    // Sniper
+    OptionButton& Option2 = GetOption("Option2");    // Take A Square
+    OptionButton& Option3 = GetOption("Option3");    // Hydrogen Bomb
     CommandButton& Command1 = GetButton("Command1"); // Buy
 
     Item SelectedItem() const;

@@ -15,12 +15,14 @@ const FormSpec kForm5{.name = "Form5",
                       .showInTaskbar = false,
                       .blackBackground = true};
 
+// clang-format off
 const ControlSpec kForm5Layout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
     {"Image1", Kind::Image, "", 0, 0, 2715, 2100, "", {.picture = "sniper.bmp"}},
     {"Image3", Kind::Image, "", 2400, 430, 285, 180, "", {.visible = false, .picture = "flash.bmp"}},
     {"Image2", Kind::Image, "", 3240, 0, 1800, 1485, "", {.picture = "target.bmp"}},
 };
+// clang-format on
 
 constexpr double kSceneWidth = 2715;
 constexpr double kRevealedWidth = 5145;

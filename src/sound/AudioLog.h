@@ -8,7 +8,7 @@ namespace qtt {
 // While alive, collects the error messages that FluidSynth and ALSA give on this thread, so
 // that they end up in a message box instead of on the terminal.
 class AudioLogCapture {
-  public:
+public:
     AudioLogCapture();
     ~AudioLogCapture();
     AudioLogCapture(const AudioLogCapture&) = delete;
@@ -20,7 +20,7 @@ class AudioLogCapture {
     enum class Source { Synth, Alsa };
     void Add(Source source, std::string message);
 
-  private:
+private:
     struct Message {
         Source source;
         std::string text;

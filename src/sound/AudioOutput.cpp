@@ -42,8 +42,7 @@ bool Apply(fluid_settings_t* settings, const AudioSetting& setting) {
             return fluid_settings_setint(settings, name, std::stoi(setting.value)) == FLUID_OK;
         case FLUID_NUM_TYPE:
             return fluid_settings_setnum(settings, name, std::stod(setting.value)) == FLUID_OK;
-        default:
-            return false;
+        default: return false;
         }
     } catch (const std::exception&) {
         return false;
@@ -55,9 +54,7 @@ bool Apply(fluid_settings_t* settings, const AudioSetting& setting) {
 DeviceAudioOutput::DeviceAudioOutput(std::vector<AudioSetting> settings)
     : overrides_(std::move(settings)) {}
 
-DeviceAudioOutput::~DeviceAudioOutput() {
-    Close();
-}
+DeviceAudioOutput::~DeviceAudioOutput() { Close(); }
 
 bool DeviceAudioOutput::Open(fluid_synth_t* synth, std::string& error) {
     Close();
@@ -104,9 +101,7 @@ bool MemoryAudioOutput::Open(fluid_synth_t* synth, std::string&) {
     return true;
 }
 
-void MemoryAudioOutput::Close() {
-    synth_ = nullptr;
-}
+void MemoryAudioOutput::Close() { synth_ = nullptr; }
 
 std::vector<float> MemoryAudioOutput::Render(int frames) {
     std::vector<float> samples(static_cast<std::size_t>(frames) * 2, 0.0f);

@@ -10,7 +10,7 @@ namespace qtt {
 
 // Where the synthesizer's sound goes while a piece is open.
 class AudioOutput {
-  public:
+public:
     virtual ~AudioOutput() = default;
     // Starts taking sound from `synth`; false with a readable reason when that is impossible.
     virtual bool Open(fluid_synth_t* synth, std::string& error) = 0;
@@ -26,7 +26,7 @@ struct AudioSetting {
 // The computer's sound device, through FluidSynth's audio driver. `settings` override the
 // driver's defaults, e.g. {"audio.driver", "pulseaudio"}.
 class DeviceAudioOutput final : public AudioOutput {
-  public:
+public:
     explicit DeviceAudioOutput(std::vector<AudioSetting> settings = {});
     ~DeviceAudioOutput() override;
     DeviceAudioOutput(const DeviceAudioOutput&) = delete;
@@ -35,7 +35,7 @@ class DeviceAudioOutput final : public AudioOutput {
     bool Open(fluid_synth_t* synth, std::string& error) override;
     void Close() override;
 
-  private:
+private:
     std::vector<AudioSetting> overrides_;
     fluid_settings_t* settings_ = nullptr;
     fluid_audio_driver_t* driver_ = nullptr;
@@ -43,7 +43,7 @@ class DeviceAudioOutput final : public AudioOutput {
 
 // Sound rendered into memory on request: the music's time moves only as Render is called.
 class MemoryAudioOutput final : public AudioOutput {
-  public:
+public:
     bool Open(fluid_synth_t* synth, std::string& error) override;
     void Close() override;
 
@@ -53,7 +53,7 @@ class MemoryAudioOutput final : public AudioOutput {
     int SampleRate() const;
     bool IsOpen() const { return synth_ != nullptr; }
 
-  private:
+private:
     fluid_synth_t* synth_ = nullptr;
 };
 

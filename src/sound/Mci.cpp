@@ -74,19 +74,13 @@ int Carry(SequencerState& state, const MciCommand& command, std::string& reply) 
     if (command.verb == MciVerb::Open) return Open(state, command);
     if (!state.sequence || state.alias != command.alias) return FailWith(kMciAliasNotOpen);
     switch (command.verb) {
-    case MciVerb::Play:
-        return state.sequence->Play(command.fromStart);
+    case MciVerb::Play: return state.sequence->Play(command.fromStart);
     case MciVerb::Status:
         reply = state.sequence->IsPlaying() ? "playing" : "stopped";
         return kMciOk;
-    case MciVerb::Stop:
-        state.sequence->Stop();
-        return kMciOk;
-    case MciVerb::Close:
-        Close(state);
-        return kMciOk;
-    case MciVerb::Open:
-        break;
+    case MciVerb::Stop: state.sequence->Stop(); return kMciOk;
+    case MciVerb::Close: Close(state); return kMciOk;
+    case MciVerb::Open: break;
     }
     return FailWith(kMciUnknownCommand);
 }

@@ -17,9 +17,7 @@ struct Token {
     bool quoted = false;
 };
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -66,7 +64,7 @@ int Tokenize(std::string_view text, std::vector<Token>& tokens) {
 
 // Walks the words after the verb, one expectation at a time.
 class Words {
-  public:
+public:
     explicit Words(const std::vector<Token>& tokens) : tokens_(tokens) {}
 
     bool Keyword(std::string_view word) {
@@ -87,14 +85,12 @@ class Words {
     bool HasMore() const { return next_ < tokens_.size(); }
     const std::string& Peek() const { return tokens_[next_].text; }
 
-  private:
+private:
     const std::vector<Token>& tokens_;
     std::size_t next_ = 1;
 };
 
-int Malformed(const std::string& why) {
-    return FailWith(kMciBadSyntax, why);
-}
+int Malformed(const std::string& why) { return FailWith(kMciBadSyntax, why); }
 
 int Finish(const Words& words) {
     if (words.HasMore()) return Malformed("unexpected word \"" + words.Peek() + "\"");

@@ -15,7 +15,7 @@ constexpr std::uint16_t kSmpteDivision = 0x8000;
 
 // A bounded reader: every read past the end sets `failed` instead.
 class Bytes {
-  public:
+public:
     Bytes(const std::uint8_t* begin, std::size_t size) : data_(begin), size_(size) {}
 
     std::uint32_t Byte() {
@@ -58,7 +58,7 @@ class Bytes {
     bool AtEnd() const { return at_ >= size_; }
     bool Failed() const { return failed_; }
 
-  private:
+private:
     std::uint32_t Fail() {
         failed_ = true;
         return 0;
@@ -108,8 +108,7 @@ struct ChannelEvent {
 
 // Walks one track to its end, checking each event's shape on the way and handing every channel
 // message to `onEvent`; the tick of the track's end.
-template <typename OnEvent>
-std::optional<std::int64_t> WalkTrack(Bytes track, OnEvent&& onEvent) {
+template <typename OnEvent> std::optional<std::int64_t> WalkTrack(Bytes track, OnEvent&& onEvent) {
     std::int64_t tick = 0;
     std::uint32_t runningStatus = 0;
     while (!track.AtEnd()) {
@@ -150,7 +149,8 @@ std::optional<std::int64_t> WalkFile(const std::vector<std::uint8_t>& bytes, OnE
         Bytes chunk = file.Take(file.BigEndian(4));
         if (file.Failed()) return std::nullopt;
         if (!isTrack) continue; // unknown chunks are skipped, as players do
-        const auto trackEnd = WalkTrack(chunk, [&](const ChannelEvent& e) { onEvent(tracksRead, e); });
+        const auto trackEnd =
+            WalkTrack(chunk, [&](const ChannelEvent& e) { onEvent(tracksRead, e); });
         if (!trackEnd) return std::nullopt;
         endTick = std::max(endTick, *trackEnd);
         ++tracksRead;

@@ -12,7 +12,7 @@ namespace qtt {
 
 // One MIDI piece open on the synthesizer, from open to close.
 class Sequence {
-  public:
+public:
     Sequence(fluid_synth_t* synth, std::int64_t endTick, std::shared_ptr<AudioOutput> output);
     ~Sequence();
     Sequence(const Sequence&) = delete;
@@ -27,7 +27,7 @@ class Sequence {
     // True until the piece's last event has played or it is stopped.
     bool IsPlaying();
 
-  private:
+private:
     fluid_synth_t* synth_;
     fluid_player_t* player_ = nullptr;
     std::int64_t endTick_;

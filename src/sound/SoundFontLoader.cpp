@@ -65,7 +65,8 @@ struct ViewedFile {
         const std::uint64_t fromFile = start < kept ? std::min(count, kept - start) : 0;
         if (fromFile > 0 && !ReadReal(start, to, fromFile)) return false;
         // The RIFF size field, bytes 4 to 7, describes the new whole.
-        for (std::uint64_t i = std::max<std::uint64_t>(start, 4); i < std::min<std::uint64_t>(start + fromFile, 8); ++i)
+        for (std::uint64_t i = std::max<std::uint64_t>(start, 4);
+             i < std::min<std::uint64_t>(start + fromFile, 8); ++i)
             to[i - start] = static_cast<char>(view->riffSize >> (8 * (i - 4)));
         if (fromFile < count) {
             const std::uint64_t listsAt = start + fromFile - kept;
@@ -103,8 +104,9 @@ int ReadViewed(void* buffer, fluid_long_long_t count, void* handle) {
 
 int SeekViewed(void* handle, fluid_long_long_t offset, int origin) {
     auto* file = static_cast<ViewedFile*>(handle);
-    const fluid_long_long_t base = origin == SEEK_SET   ? 0
-                                   : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(file->position)
+    const fluid_long_long_t base = origin == SEEK_SET ? 0
+                                   : origin == SEEK_CUR
+                                       ? static_cast<fluid_long_long_t>(file->position)
                                    : origin == SEEK_END ? static_cast<fluid_long_long_t>(file->size)
                                                         : -1;
     if (base < 0 || base + offset < 0) return FLUID_FAILED;

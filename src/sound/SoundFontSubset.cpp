@@ -165,7 +165,8 @@ std::optional<SoundFontView> SubsetSoundFont(std::istream& file,
         if (!ReadAt(file, at, chunk.data(), chunk.size())) return std::nullopt;
         const std::uint32_t size = Le32(chunk.data() + 4);
         const std::uint64_t next = at + 8 + size + (size & 1);
-        if (std::memcmp(chunk.data(), "LIST", 4) == 0 && std::memcmp(chunk.data() + 8, "pdta", 4) == 0) {
+        if (std::memcmp(chunk.data(), "LIST", 4) == 0 &&
+            std::memcmp(chunk.data() + 8, "pdta", 4) == 0) {
             if (next < fileEnd) return std::nullopt;
             listsAt = at;
             listsSize = size;

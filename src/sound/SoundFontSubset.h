@@ -16,8 +16,8 @@ namespace qtt {
 // A SoundFont 2 file is a RIFF file whose last chunk, "pdta", lists presets, instruments and
 // samples; the chunks before it (information and sample data) stay as they are.
 struct SoundFontView {
-    std::uint64_t keptBytes = 0;         // the file's bytes up to its preset lists, as they are
-    std::uint32_t riffSize = 0;          // the RIFF header's size field for the new whole
+    std::uint64_t keptBytes = 0;           // the file's bytes up to its preset lists, as they are
+    std::uint32_t riffSize = 0;            // the RIFF header's size field for the new whole
     std::vector<std::uint8_t> presetLists; // the new "pdta" chunk, header included
 };
 
@@ -25,6 +25,7 @@ struct SoundFontView {
 // left in place, since presets name them by index). Empty when the file is not laid out as a
 // SoundFont 2 with its preset lists last, or its lists do not hold together: then the file is
 // best handed over whole, for FluidSynth to load or refuse.
-std::optional<SoundFontView> SubsetSoundFont(std::istream& file, const std::set<MidiPreset>& wanted);
+std::optional<SoundFontView> SubsetSoundFont(std::istream& file,
+                                             const std::set<MidiPreset>& wanted);
 
 } // namespace qtt

@@ -21,12 +21,11 @@ std::string OrUnknown(std::string reason) {
 
 } // namespace
 
-Synthesizer::~Synthesizer() {
-    Release();
-}
+Synthesizer::~Synthesizer() { Release(); }
 
 int Synthesizer::Ensure(const std::set<MidiPreset>& presets) {
-    const bool covered = std::includes(loaded_.begin(), loaded_.end(), presets.begin(), presets.end());
+    const bool covered =
+        std::includes(loaded_.begin(), loaded_.end(), presets.begin(), presets.end());
     if (synth_ != nullptr && soundFont_ != FLUID_FAILED && covered) return kMciOk;
     RouteSynthLogs();
     const auto soundFont = FindGeneralMidiSoundFont();

@@ -13,7 +13,7 @@ class AudioLogCapture;
 // FluidSynth with the General MIDI SoundFont. Made on the first open, not at start-up, and
 // then kept: a new one would cost 30 to 70 ms and a fresh read of the SoundFont per game.
 class Synthesizer {
-  public:
+public:
     Synthesizer() = default;
     ~Synthesizer();
     Synthesizer(const Synthesizer&) = delete;
@@ -28,7 +28,7 @@ class Synthesizer {
     void Quiet();
     void Release();
 
-  private:
+private:
     int Create(AudioLogCapture& capture);
 
     fluid_settings_t* settings_ = nullptr;

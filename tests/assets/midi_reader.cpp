@@ -5,7 +5,7 @@
 namespace {
 
 class Cursor {
-  public:
+public:
     Cursor(const std::vector<std::uint8_t>& bytes, std::size_t from, std::size_t to)
         : bytes_(bytes), at_(from), end_(to) {}
 
@@ -51,7 +51,7 @@ class Cursor {
     }
     std::size_t position() const { return at_; }
 
-  private:
+private:
     void need(std::size_t count) const {
         if (at_ + count > end_) {
             throw MidiError("file cut short");

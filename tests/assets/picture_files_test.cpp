@@ -39,7 +39,7 @@ struct Rgb {
 
 // A 24-bit bottom-up BMP as the game writes them; pixels addressed from the top left.
 class Bitmap {
-  public:
+public:
     explicit Bitmap(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
     int width() const { return static_cast<int>(little(bytes_, 18, 4)); }
@@ -55,7 +55,7 @@ class Bitmap {
     }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
-  private:
+private:
     std::vector<std::uint8_t> bytes_;
 };
 
@@ -65,9 +65,7 @@ struct PictureCase {
     int height;
 };
 
-void PrintTo(const PictureCase& picture, std::ostream* out) {
-    *out << picture.name;
-}
+void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.name; }
 
 class BitmapFile : public testing::TestWithParam<PictureCase> {};
 

@@ -76,7 +76,7 @@ TEST(MidiReader, RejectsMalformedFiles) {
 constexpr int kDrumChannel = 9;
 
 class TuneFile : public testing::Test {
-  protected:
+protected:
     // Read once; a missing or broken file fails every test that needs it.
     static const MidiFile& tune() {
         static const MidiFile file = parseMidi(readFile(QTT_ASSET_DIR "/tictac.mid"));

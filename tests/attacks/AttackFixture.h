@@ -43,9 +43,8 @@ protected:
 
     // The strike grid cell aimed at a square, and the four options.
     Label& GridCell(int target) {
-        static const char* const kCells[] = {"Label16", "Label18", "Label20",
-                                             "Label17", "Label19", "Label21",
-                                             "Label22", "Label23", "Label24"};
+        static const char* const kCells[] = {"Label16", "Label18", "Label20", "Label17", "Label19",
+                                             "Label21", "Label22", "Label23", "Label24"};
         return main().GetLabel(kCells[target - 1]);
     }
     OptionButton& Option(int n) { return *field().weapons[static_cast<std::size_t>(n - 1)]; }
@@ -142,11 +141,11 @@ private:
 inline ::testing::AssertionResult OnePixelPerStep(const std::vector<Size>& run) {
     for (std::size_t i = 1; i < run.size(); ++i) {
         if (std::abs(run[i].value - run[i - 1].value) != 15)
-            return ::testing::AssertionFailure() << "step " << i << ": " << run[i - 1].value
-                                                 << " to " << run[i].value;
+            return ::testing::AssertionFailure()
+                   << "step " << i << ": " << run[i - 1].value << " to " << run[i].value;
         if (std::abs(run[i].time - run[i - 1].time - 0.01) > 1e-9)
-            return ::testing::AssertionFailure() << "step " << i << " took "
-                                                 << run[i].time - run[i - 1].time << " s";
+            return ::testing::AssertionFailure()
+                   << "step " << i << " took " << run[i].time - run[i - 1].time << " s";
     }
     return ::testing::AssertionSuccess();
 }

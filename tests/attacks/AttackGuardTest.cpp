@@ -12,11 +12,11 @@ class Guard;
 // An attack, a click that lands in the middle of it, and what the game looks like afterwards.
 struct Intrusion {
     const char* name;
-    std::vector<int> draws;                // the random squares
-    std::function<void(Guard&)> prepare;   // after Start and X on 1, O on 2
-    std::function<void(Guard&)> attack;    // the click that starts the attack
-    double at;                             // seconds after that click
-    std::function<void(Guard&)> input;     // must change nothing
+    std::vector<int> draws;              // the random squares
+    std::function<void(Guard&)> prepare; // after Start and X on 1, O on 2
+    std::function<void(Guard&)> attack;  // the click that starts the attack
+    double at;                           // seconds after that click
+    std::function<void(Guard&)> input;   // must change nothing
     std::string board, status;
     int width;
     int chosen; // the option selected afterwards, 0 for none
@@ -51,6 +51,7 @@ const auto kNothing = [](Guard&) {};
 const std::string kUntouched = "X O .|. . .|. . .";
 const std::string kOneErased = ". O .|. . .|. . .";
 
+// clang-format off
 const Intrusion kIntrusions[] = {
     {"SquareDuringTurnWasted", {1}, kNothing, kKill, 0.1,
      [](Guard& g) { g.ClickSquare(5); }, kOneErased, "O's Turn", 6150, 0},
@@ -90,6 +91,7 @@ const Intrusion kIntrusions[] = {
      },
      kCancel, 0.5, kCancel, kUntouched, "Press Start", 6150, 4},
 };
+// clang-format on
 
 TEST_P(Guard, IgnoresAClickInTheMiddleOfAnAttack) {
     const Intrusion& c = GetParam();
@@ -145,6 +147,7 @@ TEST_F(AttackGuard, IsReleasedWhenAnAttackIsLeftByAnException) {
         const char* name;
         std::function<void()> attack;
     };
+    // clang-format off
     const Case cases[] = {
         {"kill", [&] { KillRandomSquare(field()); }},
         {"virus", [&] { SquerpesSimplex(field()); }},
@@ -152,6 +155,7 @@ TEST_F(AttackGuard, IsReleasedWhenAnAttackIsLeftByAnException) {
         {"strike", [&] { Strike(field(), 1); }},
         {"cancel", [&] { CancelAttack(field()); }},
     };
+    // clang-format on
     StartGame();
     for (const Case& c : cases) {
         main().SetWidth(c.name == std::string("open") ? 6150 : 8055);

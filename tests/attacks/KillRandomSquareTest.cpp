@@ -14,12 +14,14 @@ TEST(RandomSquare, TakesTheWholePartOfNineRPlusOneAndStaysOnTheBoard) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    // clang-format off
     const Case cases[] = {
         {0.0, 1},   {0.11, 1},  {0.12, 2},  {0.5, 5}, {0.88, 8},
         {0.89, 9},  {std::nextafter(1.0, 0.0), 9},
         // A source that misbehaves still gives a square.
         {1.0, 9},   {1.7, 9},   {inf, 9},   {-0.2, 1}, {-inf, 1}, {nan, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         InstallRandomSource([r = c.r] { return r; });
         EXPECT_EQ(RandomSquare(), c.square) << "r = " << c.r;
@@ -45,11 +47,13 @@ TEST_F(WasteTurnTest, ShowsTurnWastedForThreeTenthsThenTheOtherPlayersTurn) {
     struct Case {
         std::string before, after;
     };
+    // clang-format off
     const Case cases[] = {
         {"X's Turn", "O's Turn"}, {"O's Turn", "X's Turn"},    {"X wins", "X's Turn"},
         {"O wins", "X's Turn"},   {"Draw!", "X's Turn"},       {"Turn Wasted", "X's Turn"},
         {"Press Start", "X's Turn"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         main().Label10.SetCaption(c.before);
         Record();

@@ -68,7 +68,7 @@ TEST_F(PlannedWarfare, TheAtomicBombHitsTheTargetThenTheRestOfTheBlastTogether) 
         std::vector<int> further; // by square number: they all go at once
     };
     const Case cases[] = {
-        {1, {2, 4, 5}}, {2, {3, 5, 6}},    {3, {2, 5, 6}}, {4, {1, 5, 7}},    {5, {2, 4, 6, 8}},
+        {1, {2, 4, 5}}, {2, {3, 5, 6}},    {3, {2, 5, 6}}, {4, {1, 5, 7}}, {5, {2, 4, 6, 8}},
         {6, {3, 5, 9}}, {7, {2, 4, 5, 8}}, {8, {4, 5, 7}}, {9, {5, 6, 8}},
     };
     StartGame();

@@ -20,6 +20,7 @@ TEST_F(Virus, SpreadsAlongThePathOfItsStartSquare) {
     const std::string spreading = "Label15 \"The Virus is spreading\"";
     const std::string ended = "Label15 \"The Virus has ended\"";
     const std::string cleared = "Label15 \"\"";
+    // clang-format off
     const Case cases[] = {
         {1, {"0.10 erase 1", "0.10 " + spreading, "0.90 erase 2", "1.30 erase 5",
              "1.70 " + ended, "2.20 " + cleared}, // 0.4 s more before the end, shown 0.5 s
@@ -49,6 +50,7 @@ TEST_F(Virus, SpreadsAlongThePathOfItsStartSquare) {
              "1.70 erase 1", "1.70 " + ended, "2.40 " + cleared},
          ". O .|O . O|X O ."},
     };
+    // clang-format on
     StartGame();
     for (const Case& c : cases) {
         FillBoard();

@@ -21,8 +21,7 @@ const ControlSpec kLayout[] = {
 class FormTest : public ::testing::Test {
 protected:
     TestKit kit;
-    Form form{FormSpec{.name = "FormT", .caption = "T", .clientWidth = 6030,
-                       .clientHeight = 3615},
+    Form form{FormSpec{.name = "FormT", .caption = "T", .clientWidth = 6030, .clientHeight = 3615},
               kLayout};
 };
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/Clock.h"
-#include "support/TestKit.h"
 #include "forms/Timer.h"
 #include "forms/Wait.h"
+#include "support/TestKit.h"
 
 namespace qtt::test {
 namespace {
@@ -14,7 +14,7 @@ TEST(StepsFor, WholeStepsWithoutRoundingErrors) {
         double seconds;
         std::int64_t steps;
     };
-    const Case cases[] = {{-1, 0},  {0, 0},   {1e-15, 1}, {1e-9, 1},   {0.01, 1},
+    const Case cases[] = {{-1, 0},    {0, 0},    {1e-15, 1}, {1e-9, 1}, {0.01, 1},
                           {0.015, 2}, {0.1, 10}, {0.3, 30},  {0.7, 70}, {2, 200}};
     for (const Case& c : cases) EXPECT_EQ(StepsFor(c.seconds), c.steps) << c.seconds;
 }

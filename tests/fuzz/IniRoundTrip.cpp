@@ -27,7 +27,7 @@ const std::array<std::string, 8> kValues = {
 // One working folder for the whole run, removed at exit. Thousands of files go through it and
 // only their bytes matter, so it lies in memory where the system offers that.
 class WorkFolder {
-  public:
+public:
     WorkFolder() {
         std::error_code error;
         const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
@@ -50,7 +50,7 @@ class WorkFolder {
         return count;
     }
 
-  private:
+private:
     std::string path_;
 };
 

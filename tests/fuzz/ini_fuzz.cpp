@@ -12,8 +12,7 @@ namespace {
 // Which key and value to write comes from the input itself, so the fuzzer explores them too.
 std::uint64_t Choice(const std::string& bytes) {
     std::uint64_t hash = 1469598103934665603ull;
-    for (const unsigned char c : bytes)
-        hash = (hash ^ c) * 1099511628211ull;
+    for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
     return hash;
 }
 

@@ -59,8 +59,7 @@ void InstallDump() {
     // The sanitizers catch the fatal signals themselves and call this after their report.
     __sanitizer_set_death_callback(DumpArmed);
 #else
-    for (int signal : kFatalSignals)
-        std::signal(signal, OnFatalSignal);
+    for (int signal : kFatalSignals) std::signal(signal, OnFatalSignal);
 #endif
 }
 

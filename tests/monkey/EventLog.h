@@ -8,7 +8,7 @@
 namespace qtt::test {
 
 class EventLog {
-  public:
+public:
     static constexpr std::size_t kKept = 30;
 
     void Add(std::string line);
@@ -22,7 +22,7 @@ class EventLog {
     const std::string& Heading() const { return heading_; }
     ~EventLog() { Disarm(); }
 
-  private:
+private:
     std::array<std::string, kKept> lines_;
     std::size_t next_ = 0;
     std::size_t count_ = 0;

@@ -5,8 +5,8 @@
 
 #include "shell/App.h"
 #include "shell/MainWindow.h"
-#include "sound/Mci.h"
 #include "shop/ShopWindow.h"
+#include "sound/Mci.h"
 
 namespace qtt::test {
 namespace {
@@ -25,9 +25,7 @@ bool PlainDigits(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The game's tune is open, playing or not.
 bool MusicOpen(std::string& mode) { return MciSendString("status yada mode", mode) == kMciOk; }

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "shell/App.h"
-#include "attacks/Attacks.h"
 #include "GameChecks.h"
+#include "attacks/Attacks.h"
+#include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shop/ShopWindow.h"
@@ -67,8 +67,7 @@ std::vector<Control*> ReachableControls(const Form* form,
     if (!Showing(form)) return found;
     for (Control* control : form->Controls()) {
         bool excluded = false;
-        for (const char* name : except)
-            excluded |= control->Name() == name;
+        for (const char* name : except) excluded |= control->Name() == name;
         if (!excluded && Reachable(form, *control)) found.push_back(control);
     }
     return found;
@@ -90,12 +89,8 @@ bool ClickOneOf(Hands& h, const Form* form, const std::vector<Control*>& control
     return ClickIfReachable(h, form, h.PickFrom(controls));
 }
 
-Form1* Main(Hands& h) {
-    return h.app.ExistingMain();
-}
-Form4* Shop(Hands& h) {
-    return &h.app.Shop();
-}
+Form1* Main(Hands& h) { return h.app.ExistingMain(); }
+Form4* Shop(Hands& h) { return &h.app.Shop(); }
 
 bool ClickMain(Hands& h, const char* name) {
     return ClickIfReachable(h, Main(h), Main(h)->Get(name));
@@ -195,9 +190,7 @@ bool ClickShopItem(Hands& h) {
     return ClickOneOf(h, shop, items);
 }
 
-bool ClickAnythingOnShop(Hands& h) {
-    return ClickOneOf(h, Shop(h), ReachableControls(Shop(h)));
-}
+bool ClickAnythingOnShop(Hands& h) { return ClickOneOf(h, Shop(h), ReachableControls(Shop(h))); }
 
 bool CloseBox(Hands& h, const Form* form) {
     if (!Showing(form)) return false;
@@ -286,7 +279,7 @@ std::string Fixed(double value, int decimals) {
 // Drops every repaint while installed. Drawing a million frames would make a run ten times
 // longer and the checks read the controls, not the pixels; painted runs cover the drawing.
 class Monkey::NoPainting final : public QObject {
-  public:
+public:
     NoPainting() { QCoreApplication::instance()->installEventFilter(this); }
     ~NoPainting() override { QCoreApplication::instance()->removeEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
@@ -311,9 +304,7 @@ Monkey::~Monkey() {
     log_.Disarm();
 }
 
-double Monkey::VirtualSeconds() const {
-    return kit_.Now() - start_;
-}
+double Monkey::VirtualSeconds() const { return kit_.Now() - start_; }
 
 void Monkey::Run(int events) {
     PlayBursts(events);
@@ -336,8 +327,7 @@ void Monkey::RunThenQuit(int events) {
     quitting_ = true;
     budget_ = events_ + 20;
     const double quitAt = std::uniform_real_distribution<double>(0.0, 3.0)(rng_);
-    for (int i = 0; i < 20; ++i)
-        ScheduleInput(std::uniform_real_distribution<double>(0, 3)(rng_));
+    for (int i = 0; i < 20; ++i) ScheduleInput(std::uniform_real_distribution<double>(0, 3)(rng_));
     Schedule(quitAt, kQuit);
     kit_.RunFor(kQuietBeforeMoreInput);
 }
@@ -401,8 +391,7 @@ void Monkey::RunInput(const Choice* forced) {
         if (forced->act(hands)) done = forced;
     } else {
         double total = 0;
-        for (const Choice& choice : kChoices)
-            total += choice.weight;
+        for (const Choice& choice : kChoices) total += choice.weight;
         // Draw again while the drawn input is out of reach; something is always in reach.
         for (int attempt = 0; attempt < 100 && !done; ++attempt) {
             double r = std::uniform_real_distribution<double>(0.0, total)(rng_);

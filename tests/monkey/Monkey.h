@@ -19,7 +19,7 @@ namespace qtt::test {
 class TestKit;
 
 class Monkey {
-  public:
+public:
     enum class Drawing { Painted, Skipped };
     // Takes over the kit's observer and the attacks' random draws until destroyed. Skipping the
     // drawing of the windows makes a run about ten times faster.
@@ -48,7 +48,7 @@ class Monkey {
 
     struct Choice;
 
-  private:
+private:
     class NoPainting;
 
     void PlayBursts(int events);

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Monkey.h"
 #include "sound/AudioOutput.h"
 #include "sound/BackgroundMusic.h"
-#include "Monkey.h"
 
 namespace qtt::test {
 namespace {
@@ -30,8 +30,7 @@ void Summary(const Monkey& monkey, std::uint64_t seed) {
     for (const auto& [status, times] : monkey.Statuses())
         std::printf(" \"%s\" %d", status.c_str(), times);
     std::printf("\n");
-    for (const auto& [what, times] : monkey.Counts())
-        std::printf("  %s %d;", what.c_str(), times);
+    for (const auto& [what, times] : monkey.Counts()) std::printf("  %s %d;", what.c_str(), times);
     std::printf("\n");
 }
 
@@ -94,7 +93,7 @@ TEST(MonkeyHunt, ChosenSeeds) {
 
 // With sound on and the tune in place, every game runs inside the music loop until its Stop.
 class MonkeyWithMusic : public GameTest {
-  protected:
+protected:
     MonkeyWithMusic() {
         SetAudioOutputForTesting(std::make_shared<MemoryAudioOutput>());
         std::filesystem::copy_file(QCoreApplication::applicationDirPath().toStdString() +

@@ -1,5 +1,5 @@
-#include "settings/PrivateProfile.h"
 #include "TempFolder.h"
+#include "settings/PrivateProfile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,9 +31,7 @@ std::vector<std::string> Values() {
     return {"On", std::string(70000, 'a'), "Off", std::string(3000, 'b')};
 }
 
-std::string Version(const std::string& value) {
-    return kHead + value + kTail;
-}
+std::string Version(const std::string& value) { return kHead + value + kTail; }
 
 using Clock = std::chrono::steady_clock;
 constexpr Clock::duration kSpinCap = std::chrono::milliseconds(5);
@@ -59,8 +57,7 @@ TEST(CrashSafety, KilledWriterNeverLeavesATornFile) {
     test::TempFolder folder;
     const std::string path = folder.File("tictac.ini");
     std::set<std::string> versions;
-    for (const auto& value : Values())
-        versions.insert(Version(value));
+    for (const auto& value : Values()) versions.insert(Version(value));
 
     // The quickest of a few writes sets the range of the kill moments, so kills land in every
     // phase of a write; a cap keeps a slow disk from stretching the test.

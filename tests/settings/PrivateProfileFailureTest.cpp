@@ -1,5 +1,5 @@
-#include "settings/PrivateProfile.h"
 #include "TempFolder.h"
+#include "settings/PrivateProfile.h"
 
 #include <algorithm>
 #include <csignal>
@@ -24,7 +24,7 @@ const std::string kOldFile = "; kept\r\n[Options]\r\nSound=On\r\n";
 // Tests run as root, where permission bits stop nothing; every failure here is one that root
 // meets too. Each must leave the old bytes and no temporary file behind.
 class WriteFailure : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { test::WriteBytes(path, kOldFile); }
 
     void ExpectUntouched() {
@@ -44,9 +44,7 @@ struct BadWrite {
 };
 
 // Failures name the case instead of dumping its bytes.
-void PrintTo(const BadWrite& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const BadWrite& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const BadWrite kBadWrites[] = {
@@ -128,7 +126,7 @@ TEST_F(WriteFailure, FullDiskLeavesOldFile) {
 // The immutable attribute stops root too. Not every filesystem has it; the test is skipped
 // where setting it fails.
 class Immutable {
-  public:
+public:
     explicit Immutable(const std::string& path)
         : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
         set_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0 &&
@@ -142,7 +140,7 @@ class Immutable {
     Immutable& operator=(const Immutable&) = delete;
     bool IsSet() const { return set_; }
 
-  private:
+private:
     bool SetFlags(int flags) { return ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0; }
 
     int fd_;
@@ -180,8 +178,7 @@ TEST_F(WriteFailure, LeftoversOfDeadWritersAreRemoved) {
     const std::string stale = ".tictac.ini.tmp." + std::to_string(dead) + ".0badf00d";
     const std::string living = ".tictac.ini.tmp.1.0badf00d"; // pid 1 outlives any test
     const std::string lookalike = ".tictac.ini.tmp." + std::to_string(dead) + ".backup";
-    for (const auto& name : {stale, living, lookalike})
-        test::WriteBytes(folder.File(name), "x");
+    for (const auto& name : {stale, living, lookalike}) test::WriteBytes(folder.File(name), "x");
     ASSERT_TRUE(WritePrivateProfileString("Options", "Sound", "Off", path));
     auto expected = std::vector<std::string>{lookalike, living, "tictac.ini"};
     std::sort(expected.begin(), expected.end());

@@ -1,6 +1,6 @@
+#include "TempFolder.h"
 #include "settings/IniScanner.h"
 #include "settings/PrivateProfile.h"
-#include "TempFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,25 +43,22 @@ struct Model {
 
     std::string Bytes() const {
         std::string bytes;
-        for (const auto& line : lines)
-            bytes += line.content + line.lineBreak;
+        for (const auto& line : lines) bytes += line.content + line.lineBreak;
         return bytes;
     }
 };
 
 class Generator {
-  public:
+public:
     explicit Generator(std::uint32_t seed) : random_(seed) {}
 
     Model MakeFile() {
         Model model;
         lineBreak_ = Pick<std::string>({"\n", "\r\n", ""}); // "" mixes both
-        for (int i = Below(3); i > 0; --i)
-            model.lines.push_back(BodyLine());
+        for (int i = Below(3); i > 0; --i) model.lines.push_back(BodyLine());
         for (int section = Below(6); section > 0; --section) {
             model.lines.push_back(HeaderLine());
-            for (int i = Below(7); i > 0; --i)
-                model.lines.push_back(BodyLine());
+            for (int i = Below(7); i > 0; --i) model.lines.push_back(BodyLine());
         }
         if (Chance(0.05)) {
             model.lines.push_back({"end\r", "", Role::Other}); // a CR that no LF follows
@@ -78,10 +75,8 @@ class Generator {
     // A value that reads back unchanged when written bare; one to write holds no CR.
     std::string PlainValue(bool forWriting = false) {
         std::string value = Bytes(Chance(0.1) ? Below(300) : Below(12), "\"=;[] \t");
-        while (!value.empty() && IsEdgeBlank(value.front()))
-            value.erase(0, 1);
-        while (!value.empty() && IsEdgeBlank(value.back()))
-            value.pop_back();
+        while (!value.empty() && IsEdgeBlank(value.front())) value.erase(0, 1);
+        while (!value.empty() && IsEdgeBlank(value.back())) value.pop_back();
         if (value.ends_with('\r')) value.back() = 'r';
         if (forWriting) std::replace(value.begin(), value.end(), '\r', 'r');
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value += 'x';
@@ -93,7 +88,7 @@ class Generator {
     int AnyKey() { return Below(static_cast<int>(kKeys.size())); }
     std::size_t ChunkSize() { return static_cast<std::size_t>(1 + Below(9)); }
 
-  private:
+private:
     static bool IsEdgeBlank(char c) { return c == ' ' || c == '\t'; }
 
     ModelLine HeaderLine() {
@@ -107,8 +102,7 @@ class Generator {
 
     ModelLine BodyLine() {
         switch (Below(6)) {
-        case 0:
-            return {Pick<std::string>({"", " ", "\t \t"}), LineBreak(), Role::Blank};
+        case 0: return {Pick<std::string>({"", " ", "\t \t"}), LineBreak(), Role::Blank};
         case 1:
             return {Blanks() + Pick<std::string>({";Sound=On", "# Player=Human", ";", "#"}),
                     LineBreak(), Role::Other};
@@ -116,8 +110,7 @@ class Generator {
             return {Pick<std::string>({"Sound On", "ju\0nk"s, "x\ry", "[Options", "Sounds=On",
                                        "Soun=On", "So und=On", "=On"}),
                     LineBreak(), Role::Other};
-        default:
-            return KeyLine();
+        default: return KeyLine();
         }
     }
 
@@ -167,9 +160,7 @@ class Generator {
     std::string lineBreak_;
 };
 
-bool IsBlankLine(const ModelLine& line) {
-    return line.role == Role::Blank;
-}
+bool IsBlankLine(const ModelLine& line) { return line.role == Role::Blank; }
 
 // What a reader must find for each key: the first counting line of a wanted section.
 std::vector<std::optional<std::string>> ExpectedReads(const Model& model) {

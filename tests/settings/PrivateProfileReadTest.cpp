@@ -1,6 +1,6 @@
+#include "TempFolder.h"
 #include "settings/IniScanner.h"
 #include "settings/PrivateProfile.h"
-#include "TempFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -26,9 +26,7 @@ struct ReadCase {
 const std::string kDefault = "<default>";
 
 // Failures name the case instead of dumping its bytes.
-void PrintTo(const ReadCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const ReadCase kReadCases[] = {
@@ -92,7 +90,7 @@ const ReadCase kReadCases[] = {
 // clang-format on
 
 class ReadTable : public ::testing::TestWithParam<ReadCase> {
-  protected:
+protected:
     test::TempFolder folder;
 };
 
@@ -132,16 +130,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadTable, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ReadPlaces : public ::testing::Test {
-  protected:
+protected:
     std::string Read(const std::string& path) {
         return GetPrivateProfileString("Options", "Sound", "none", 255, path);
     }
     test::TempFolder folder;
 };
 
-TEST_F(ReadPlaces, MissingFileGivesDefault) {
-    EXPECT_EQ(Read(folder.File("absent.ini")), "none");
-}
+TEST_F(ReadPlaces, MissingFileGivesDefault) { EXPECT_EQ(Read(folder.File("absent.ini")), "none"); }
 
 TEST_F(ReadPlaces, FolderInTheFilesPlaceGivesDefault) {
     ASSERT_EQ(::mkdir(folder.File("tictac.ini").c_str(), 0755), 0);
@@ -153,9 +149,7 @@ TEST_F(ReadPlaces, PipeInTheFilesPlaceGivesDefaultWithoutBlocking) {
     EXPECT_EQ(Read(folder.File("tictac.ini")), "none");
 }
 
-TEST_F(ReadPlaces, EndlessDeviceGivesDefault) {
-    EXPECT_EQ(Read("/dev/zero"), "none");
-}
+TEST_F(ReadPlaces, EndlessDeviceGivesDefault) { EXPECT_EQ(Read("/dev/zero"), "none"); }
 
 TEST_F(ReadPlaces, PathThroughAFileGivesDefault) {
     test::WriteBytes(folder.File("plain"), "[Options]\nSound=On\n");

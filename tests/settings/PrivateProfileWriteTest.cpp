@@ -1,5 +1,5 @@
-#include "settings/PrivateProfile.h"
 #include "TempFolder.h"
+#include "settings/PrivateProfile.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -25,9 +25,7 @@ struct WriteCase {
 const std::string kBom = "\xEF\xBB\xBF";
 
 // Failures name the case instead of dumping its bytes.
-void PrintTo(const WriteCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const WriteCase kWriteCases[] = {
@@ -91,7 +89,7 @@ const WriteCase kWriteCases[] = {
 // clang-format on
 
 class WriteTable : public ::testing::TestWithParam<WriteCase> {
-  protected:
+protected:
     test::TempFolder folder;
 };
 
@@ -108,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteTable, ::testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class WriteFile : public ::testing::Test {
-  protected:
+protected:
     test::TempFolder folder;
     std::string path = folder.File("tictac.ini");
 };

@@ -1,6 +1,6 @@
 #include "settings/Settings.h"
-#include "settings/PrivateProfile.h"
 #include "TempFolder.h"
+#include "settings/PrivateProfile.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -9,7 +9,7 @@ namespace qtt {
 namespace {
 
 class SettingsFile : public ::testing::Test {
-  protected:
+protected:
     test::TempFolder folder;
     std::string path = folder.File("tictac.ini");
 };

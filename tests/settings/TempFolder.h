@@ -8,7 +8,7 @@ namespace qtt::test {
 // A fresh folder for one test, removed with everything in it at the end. It lies in the
 // system's temporary folder, or in `base` when one is given.
 class TempFolder {
-  public:
+public:
     explicit TempFolder(const std::string& base = {});
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -19,7 +19,7 @@ class TempFolder {
     // Names of everything in the folder, sorted.
     std::vector<std::string> Entries() const;
 
-  private:
+private:
     std::string path_;
 };
 

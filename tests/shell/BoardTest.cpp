@@ -164,7 +164,7 @@ TEST_F(Board, APendingMarkCompletingALineWinsAndMayOverwriteTheBanner) {
     EXPECT_EQ(square(5), "O");
     EXPECT_EQ(status(), "X's Turn");
     kit.RunFor(2.5);
-    Play({1, 2, 5});  // X 1, O 2, X 5
+    Play({1, 2, 5}); // X 1, O 2, X 5
     main().Text1.SetText("X");
     ClickSquare(2); // X overwrites O's 2? no line for X through 2: 1-3 has no 3, 5-8 no 8
     EXPECT_EQ(status(), "O's Turn");

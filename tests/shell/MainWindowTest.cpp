@@ -62,7 +62,9 @@ TEST_F(MainWindow, InfoShowsTwoBoxesInOrder) {
     EXPECT_EQ(std::count(info.begin(), info.end(), '\r'), 3);
     EXPECT_EQ(info.find('\n'), std::string::npos);
     EXPECT_NE(info.find("\rhttps://quarntactoe.example.org/"), std::string::npos);
-    EXPECT_EQ(kit.boxes[1].text.rfind("Bugs: report them to bugs@quarntactoe.example.org, i wont", 0), 0u);
+    EXPECT_EQ(
+        kit.boxes[1].text.rfind("Bugs: report them to bugs@quarntactoe.example.org, i wont", 0),
+        0u);
 }
 
 TEST_F(MainWindow, ExitEndsTheProgramAtOnce) {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "forms/Runtime.h"
+#include "settings/Settings.h"
 #include "sound/AudioOutput.h"
 #include "sound/BackgroundMusic.h"
 #include "sound/Mci.h"
-#include "forms/Runtime.h"
-#include "settings/Settings.h"
 
 namespace qtt::test {
 namespace {
@@ -57,7 +57,8 @@ TEST_F(Music, StartWithSoundOnPlaysUntilStopClosesIt) {
     kit.At(1.0, [&] { StopGame(); });
     StartGame(); // stays in the music loop until Stop closes the music
     EXPECT_TRUE(audible);
-    EXPECT_TRUE(Sent("open \"" + (folder_ / "tictac.mid").string() + "\" type sequencer alias yada"));
+    EXPECT_TRUE(
+        Sent("open \"" + (folder_ / "tictac.mid").string() + "\" type sequencer alias yada"));
     EXPECT_TRUE(Sent("stop yada"));
     EXPECT_EQ(commands_.back(), "status yada mode"); // the loop's last query, after the close
     EXPECT_EQ(status(), "Press Start");

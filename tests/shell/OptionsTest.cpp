@@ -77,7 +77,8 @@ TEST_F(Options, EachClickSavesAtOnceAndTheBoxesDriveTheAttackButtons) {
     EXPECT_EQ(ReadSetting("Options", "Sound", SettingsPath()), "Off");
     Click(options.Option3);
     EXPECT_EQ(ReadSetting("Options", "Sound", SettingsPath()), "On");
-    EXPECT_EQ(File(), "[Options]\nRandom=On\nSquerpes=On\nPlanned=Off\nSound=On\nPlayer=Computer\n");
+    EXPECT_EQ(File(),
+              "[Options]\nRandom=On\nSquerpes=On\nPlanned=Off\nSound=On\nPlayer=Computer\n");
 }
 
 TEST_F(Options, RefusedWhileAGameRuns) {

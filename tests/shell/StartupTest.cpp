@@ -8,9 +8,7 @@ namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void Settings(const std::string& text) {
-        std::ofstream(folder.path / "tictac.ini") << text;
-    }
+    void Settings(const std::string& text) { std::ofstream(folder.path / "tictac.ini") << text; }
     ProgramFolderForTest folder;
     TestKit kit;
     App app{LinkedMusic()};

@@ -1,6 +1,6 @@
 #include "sound/BackgroundMusic.h"
-#include "sound/Mci.h"
 #include "MemoryMusic.h"
+#include "sound/Mci.h"
 #include "sound/SoundFont.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +23,7 @@ constexpr int kEndStep = 100;
 constexpr float kAudible = 0.01f;
 
 class BackgroundMusicTest : public test::MemoryMusicTest {
-  protected:
+protected:
     long CommandCount(const std::string& command) const {
         return std::count(commands_.begin(), commands_.end(), command);
     }
@@ -145,13 +145,11 @@ struct OpenFailure {
     std::vector<const char*> description;
 };
 
-void PrintTo(const OpenFailure& failure, std::ostream* out) {
-    *out << failure.name;
-}
+void PrintTo(const OpenFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class OpenFailureTest : public test::MemoryMusicTest,
                         public testing::WithParamInterface<OpenFailure> {
-  protected:
+protected:
     void TearDown() override {
         test::MemoryMusicTest::TearDown();
         SetSoundFontFolderForTesting({});

@@ -16,7 +16,7 @@ std::string Send(const std::string& command) {
 }
 
 class MciTest : public test::MemoryMusicTest {
-  protected:
+protected:
     void SetUp() override {
         test::MemoryMusicTest::SetUp();
         tune_ = WriteTune("tictac.mid");
@@ -39,9 +39,7 @@ struct CommandCase {
     int code;
 };
 
-void PrintTo(const CommandCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 
 class MciCommandTest : public MciTest, public testing::WithParamInterface<CommandCase> {};
 

@@ -18,9 +18,7 @@ bool FakeHost::ProcessEvents() {
     return true;
 }
 
-void FakeHost::MessageBox(const std::string& text, int style) {
-    boxes.emplace_back(text, style);
-}
+void FakeHost::MessageBox(const std::string& text, int style) { boxes.emplace_back(text, style); }
 
 float FakeHost::Peak(int step) const {
     const auto samplesPerStep = static_cast<std::size_t>(StepFrames()) * 2;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "TestTune.h"
 #include "sound/AudioOutput.h"
 #include "sound/MusicHost.h"
-#include "TestTune.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace qtt::test {
 // The program around the music loop: each call to ProcessEvents is one 10 ms clock step that
 // renders the music into memory and then runs whatever the test has planned for that step.
 class FakeHost : public MusicHost {
-  public:
+public:
     FakeHost(MemoryAudioOutput& output, int steps) : output_(output), steps_(steps) {}
 
     bool ProcessEvents() override;
@@ -34,7 +34,7 @@ class FakeHost : public MusicHost {
     std::function<void(int step)> onStep;
     std::vector<std::pair<std::string, int>> boxes;
 
-  private:
+private:
     MemoryAudioOutput& output_;
     int steps_;
     int taken_ = 0;
@@ -43,7 +43,7 @@ class FakeHost : public MusicHost {
 
 // Music tests render into memory and watch the commands sent.
 class MemoryMusicTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -58,14 +58,14 @@ class MemoryMusicTest : public testing::Test {
 
 // Whatever the process writes to its standard error while alive.
 class StderrCapture {
-  public:
+public:
     StderrCapture();
     ~StderrCapture();
     StderrCapture(const StderrCapture&) = delete;
     StderrCapture& operator=(const StderrCapture&) = delete;
     std::string Text();
 
-  private:
+private:
     int saved_;
     std::FILE* file_;
 };

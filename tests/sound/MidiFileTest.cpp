@@ -57,9 +57,7 @@ struct MidiCase {
     std::optional<std::int64_t> endTick;
 };
 
-void PrintTo(const MidiCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const MidiCase& c, std::ostream* out) { *out << c.name; }
 
 class MidiEndTickTest : public testing::TestWithParam<MidiCase> {};
 
@@ -105,16 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         MidiCase{"NoMusicAtAll", MidiFileOf({kEnd}), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 struct PresetCase {
     const char* name;
     Bytes bytes;
     std::set<MidiPreset> presets;
 };
 
-void PrintTo(const PresetCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const PresetCase& c, std::ostream* out) { *out << c.name; }
 
 class MidiPresetsTest : public testing::TestWithParam<PresetCase> {};
 
@@ -128,21 +123,22 @@ const TimedEvent kLaterEnd{10, {0xFF, 0x2F, 0x00}};
 INSTANTIATE_TEST_SUITE_P(
     MidiFiles, MidiPresetsTest,
     testing::Values(
-        PresetCase{"NoChoiceMeansThePiano", MidiFileOf({kNote, {10, {0x80, 60, 0}}, kEnd}),
-                   {{0, 0}}},
-        PresetCase{"ChosenBeforeTheNotes",
-                   MidiFileOf({{0, {0xC0, 11}}, kNote, {0, {0xC1, 38}}, {0, {0x91, 40, 90}}, kLaterEnd}),
-                   {{0, 11}, {0, 38}}},
+        PresetCase{
+            "NoChoiceMeansThePiano", MidiFileOf({kNote, {10, {0x80, 60, 0}}, kEnd}), {{0, 0}}},
+        PresetCase{
+            "ChosenBeforeTheNotes",
+            MidiFileOf({{0, {0xC0, 11}}, kNote, {0, {0xC1, 38}}, {0, {0x91, 40, 90}}, kLaterEnd}),
+            {{0, 11}, {0, 38}}},
         PresetCase{"ChangedBetweenNotes",
                    MidiFileOf({kNote, {10, {0xC0, 80}}, {10, {0x90, 62, 100}}, kEnd}),
                    {{0, 0}, {0, 80}}},
-        PresetCase{"ChosenButNeverPlayed", MidiFileOf({{0, {0xC0, 5}}, {10, {0xC0, 6}}, kEnd}),
-                   {}},
+        PresetCase{"ChosenButNeverPlayed", MidiFileOf({{0, {0xC0, 5}}, {10, {0xC0, 6}}, kEnd}), {}},
         PresetCase{"AChoiceAfterTheLastNoteIsNotKept",
                    MidiFileOf({kNote, {10, {0x80, 60, 0}}, {10, {0xC0, 90}}, kEnd}),
                    {{0, 0}}},
         PresetCase{"NoteOnWithoutVelocityIsANoteOff",
-                   MidiFileOf({{0, {0xC0, 7}}, {0, {0x90, 60, 0}}, kLaterEnd}), {}},
+                   MidiFileOf({{0, {0xC0, 7}}, {0, {0x90, 60, 0}}, kLaterEnd}),
+                   {}},
         PresetCase{"DrumsComeFromThePercussionBank",
                    MidiFileOf({{0, {0xC9, 25}}, {0, {0x99, 36, 100}}, kLaterEnd}),
                    {{128, 25}, {128, 0}}},
@@ -150,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                    MidiFileOf({{0, {0xB2, 0, 8}}, {0, {0xC2, 4}}, {0, {0x92, 60, 100}}, kLaterEnd}),
                    {{8, 4}, {0, 4}}},
         PresetCase{"OtherControllersLeaveTheBank",
-                   MidiFileOf({{0, {0xB0, 7, 100}}, {0, {0xB0, 32, 3}}, kNote, kLaterEnd}), {{0, 0}}},
+                   MidiFileOf({{0, {0xB0, 7, 100}}, {0, {0xB0, 32, 3}}, kNote, kLaterEnd}),
+                   {{0, 0}}},
         PresetCase{"RunningStatusNotes",
                    MidiFileOf({{0, {0xC3, 19}}, {0, {0x93, 60, 100}}, {5, {62, 100}}, kEnd}),
                    {{0, 19}}},

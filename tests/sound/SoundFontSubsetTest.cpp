@@ -1,9 +1,9 @@
 // The SoundFont view that lists only some presets: built from small made-up SoundFonts, then
 // read back by FluidSynth from the system's General MIDI set.
+#include "sound/SoundFontSubset.h"
 #include "sound/MidiFile.h"
 #include "sound/SoundFont.h"
 #include "sound/SoundFontLoader.h"
-#include "sound/SoundFontSubset.h"
 #include "sound/Synthesizer.h"
 
 #include <fluidsynth.h>
@@ -100,16 +100,17 @@ std::map<std::string, Bytes> OtherTables() {
     return t;
 }
 
-const char* const kOrder[] = {"phdr", "pbag", "pmod", "pgen", "inst", "ibag", "imod", "igen", "shdr"};
+const char* const kOrder[] = {"phdr", "pbag", "pmod", "pgen", "inst",
+                              "ibag", "imod", "igen", "shdr"};
 
 Bytes FontFile(std::map<std::string, Bytes> tables, const Bytes& after = {}) {
     std::vector<Bytes> lists;
     for (const char* tag : kOrder)
         if (tables.contains(tag)) lists.push_back(Chunk(tag, tables[tag]));
     Bytes body{'s', 'f', 'b', 'k'};
-    for (const Bytes& part : {List("INFO", {Chunk("ifil", {2, 0, 1, 0})}),
-                              List("sdta", {Chunk("smpl", Bytes(100, 7))}), List("pdta", lists),
-                              after}) {
+    for (const Bytes& part :
+         {List("INFO", {Chunk("ifil", {2, 0, 1, 0})}), List("sdta", {Chunk("smpl", Bytes(100, 7))}),
+          List("pdta", lists), after}) {
         body.insert(body.end(), part.begin(), part.end());
     }
     return Chunk("RIFF", body);
@@ -186,7 +187,8 @@ TEST(SoundFontSubsetTest, ListsOnlyTheWantedPresetsWithTheirOwnZones) {
     EXPECT_EQ(PresetsOf(*view), (std::vector<FakePreset>{kFont[2], kFont[4]}));
     const Bytes viewed = ViewedBytes(font, *view);
     EXPECT_EQ(view->riffSize, viewed.size() - 8);
-    EXPECT_TRUE(std::equal(font.begin() + 8, font.begin() + static_cast<std::ptrdiff_t>(view->keptBytes),
+    EXPECT_TRUE(std::equal(font.begin() + 8,
+                           font.begin() + static_cast<std::ptrdiff_t>(view->keptBytes),
                            viewed.begin() + 8))
         << "information and samples are read from the file as they are";
 }
@@ -202,9 +204,7 @@ struct BrokenFont {
     std::function<Bytes()> make;
 };
 
-void PrintTo(const BrokenFont& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const BrokenFont& c, std::ostream* out) { *out << c.name; }
 
 class SoundFontSubsetRefusesTest : public testing::TestWithParam<BrokenFont> {};
 
@@ -223,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenFont{"Empty", [] { return Bytes{}; }},
         BrokenFont{"NotASoundFont",
-                   [] { return Chunk("RIFF", {'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 0, 0, 0, 0}); }},
+                   [] {
+                       return Chunk("RIFF", {'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 0, 0, 0, 0});
+                   }},
         BrokenFont{"PresetListsNotLast",
                    [] { return FontFile(AllTables(kFont), List("INFO", {})); }},
         BrokenFont{"NoSampleHeaders",
@@ -233,7 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                        return FontFile(tables);
                    }},
         BrokenFont{"BagsNotWholeRecords",
-                   [] { return FontFile(With(AllTables(kFont), "pbag", [](Bytes& t) { t.resize(t.size() + 2); })); }},
+                   [] {
+                       return FontFile(With(AllTables(kFont), "pbag",
+                                            [](Bytes& t) { t.resize(t.size() + 2); }));
+                   }},
         BrokenFont{"PresetBagsPastTheEnd",
                    [] {
                        return FontFile(With(AllTables(kFont), "phdr", [](Bytes& t) {
@@ -256,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Through FluidSynth, with the system's General MIDI SoundFont.
 class SoundFontLoaderTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto path = FindGeneralMidiSoundFont();
         if (!path) GTEST_SKIP() << "no General MIDI SoundFont on this machine";

@@ -28,14 +28,14 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 
 // A fresh empty folder, removed with everything in it at the end of its scope.
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& Path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "shell/App.h"
-#include "shell/MainWindow.h"
+#include "TestKit.h"
 #include "paths/ProgramFiles.h"
 #include "settings/Settings.h"
-#include "sound/MusicPlayer.h"
+#include "shell/App.h"
+#include "shell/MainWindow.h"
 #include "shop/ShopWindow.h"
-#include "TestKit.h"
+#include "sound/MusicPlayer.h"
 
 namespace qtt::test {
 

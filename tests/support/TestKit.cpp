@@ -108,9 +108,7 @@ void MoveMouseOver(const Control& control) {
     QApplication::sendEvent(widget, &move);
 }
 
-void PressKey(const Control& control, char key) {
-    QTest::keyClick(control.Widget(), key);
-}
+void PressKey(const Control& control, char key) { QTest::keyClick(control.Widget(), key); }
 
 void PressEnter(const Control& control) { QTest::keyClick(control.Widget(), Qt::Key_Return); }
 

@@ -55,13 +55,13 @@ public:
 
     void Present(const std::string& text, int style, const std::string& title) override;
 
-    double Now() const;                                // virtual seconds since the kit began
+    double Now() const;                                    // virtual seconds since the kit began
     void At(double seconds, std::function<void()> action); // at a virtual time
     // As the main event loop would. A handler's own waits run to their end first, so whatever
     // must be seen in the middle of a sequence is checked by an action scheduled with At.
     void RunUntil(double seconds);
     void RunFor(double seconds) { RunUntil(Now() + seconds); }
-    void Settle();                                    // run what is due without advancing time
+    void Settle(); // run what is due without advancing time
 
     // Records a value every clock step from now on, with its time.
     void Watch(std::function<std::string()> read);
