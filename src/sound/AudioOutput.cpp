@@ -66,6 +66,7 @@ bool DeviceAudioOutput::Open(fluid_synth_t* synth, std::string& error) {
     }
     fluid_settings_setnum(settings_, "synth.sample-rate", SampleRateOf(synth));
     std::vector<AudioSetting> settings;
+    settings.reserve(std::size(kDeviceDefaults) + overrides_.size());
     for (const auto& setting : kDeviceDefaults) {
         settings.push_back({setting.name, setting.value});
     }

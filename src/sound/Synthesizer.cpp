@@ -15,7 +15,7 @@ namespace qtt {
 
 namespace {
 
-std::string OrUnknown(std::string reason) {
+std::string OrUnknown(const std::string& reason) {
     return reason.empty() ? "FluidSynth gave no reason" : reason;
 }
 

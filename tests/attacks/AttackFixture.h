@@ -27,7 +27,7 @@ protected:
     std::string message() { return main().Label15.Caption(); }
 
     // The random draws fall on these squares in turn, the last one over and over.
-    void DrawSquares(std::vector<int> squares) {
+    void DrawSquares(const std::vector<int>& squares) {
         InstallRandomSource([this, squares] {
             const int n = squares[std::min(draws, squares.size() - 1)];
             ++draws;
