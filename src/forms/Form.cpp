@@ -281,11 +281,14 @@ void Form::ApplySize() {
 }
 
 // Left and Top are the corner of the frame the window manager draws, with none the client's
-// corner. Until the native window exists a move is taken as the frame's place; from then on the
-// window manager is asked for the frame's place itself, so frame extents that arrive after
-// mapping change nothing. Reading back gives what was set, at once.
+// corner. Once the frame's extents are known (or there is no frame), the widget turns the frame's
+// place into the client's itself and keeps its own geometry current for the size changes that
+// follow. Before that (not yet created, or mapped before the window manager has told its
+// extents, or no window manager at all) the window manager is asked for the frame's place
+// itself, so extents that arrive later change nothing. Reading back gives what was set, at once.
 void Form::PlaceFrame() {
-    if (QWindow* handle = window_->windowHandle())
+    QWindow* handle = window_->windowHandle();
+    if (handle && border_ != Border::None && handle->frameMargins().isNull())
         handle->setFramePosition(QPoint(leftPx_, topPx_));
     else
         window_->move(leftPx_, topPx_);

@@ -172,22 +172,28 @@ class OnDesktops(unittest.TestCase):
         wid = d.wait("the cut-scene", lambda: d.x.window_ids().get(CUT_SCENE))
         extents = d.x.frame_extents(wid)
         self.assertIn(extents, (None, (0, 0, 0, 0)), "the cut-scene has no frame")
-        seen = set()
+        seen, previous, checked = set(), None, 0
         deadline = time.monotonic() + 12
         while time.monotonic() < deadline:
             frame = d.x.client_of(wid)
             if frame is None:
                 break
-            frame = (frame, frame)
             last = frame
-            (fx, fy, fw, fh), _ = frame
+            fx, fy, fw, fh = frame
             seen.add(fw)
-            # Centred at every step: its middle on the screen's, its top where CentreForm says.
-            self.assertLessEqual(abs(fx + fw / 2 - SCREEN[0] / 2), 1, f"cut-scene at {frame}")
-            self.assertNear((fy,), (centred(fw * 15, CUT_SCENE_HEIGHT)[1],), "cut-scene's top")
-            time.sleep(0.02)
+            # Centred at every step, read where X has the window at rest (the same twice in a
+            # row: a window manager may carry out a move before the widening it follows): its
+            # left where CentreForm puts it for its width (or for the width one step before),
+            # its top where CentreForm says.
+            if frame == previous:
+                checked += 1
+                places = {centred(w * 15, CUT_SCENE_HEIGHT)[0] for w in (fw, fw - 1)}
+                self.assertTrue(any(abs(fx - p) <= 1 for p in places), f"cut-scene at {frame}")
+                self.assertNear((fy,), (centred(fw * 15, CUT_SCENE_HEIGHT)[1],), "its top")
+            previous = frame
+            time.sleep(0.01)
         print(f"  cut-scene seen at {len(seen)} widths from {min(seen)} to {max(seen)}, "
-              f"widest {last}", file=sys.stderr)
+              f"{checked} at rest, last {last}", file=sys.stderr)
         self.assertEqual(min(seen), pixels(2715))
         self.assertEqual(max(seen), pixels(5145))
 
