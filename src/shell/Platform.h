@@ -13,8 +13,7 @@ struct PlatformChoice {
 // Given the environment's QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (null when unset): the
 // player's own choice stands; a session that offers an X display beside Wayland gets the X
 // display; Wayland alone is used natively, with a warning.
-PlatformChoice ChoosePlatform(const char* chosen, const char* waylandDisplay,
-                              const char* xDisplay);
+PlatformChoice ChoosePlatform(const char* chosen, const char* waylandDisplay, const char* xDisplay);
 
 // Applies the choice for this process before the application object exists.
 void ChoosePlatformFromEnvironment();
