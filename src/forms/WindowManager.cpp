@@ -63,6 +63,7 @@ void DescribeFrame(QWidget* window, const FormSpec& design) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !window->windowHandle()) return;
     xcb_connection_t* connection = x11->connection();
+    if (!connection) return; // a platform that offers the interface without an X server
     const xcb_atom_t atom = MotifAtom(connection);
     if (atom == XCB_ATOM_NONE) return;
     const MotifHints hints = HintsFor(design);
