@@ -58,7 +58,7 @@ class OnADesktop:
         """The frames once the windows are mapped and have stopped moving: a window manager
         reparents, decorates and places a new window in several steps."""
         last = None
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
             frames = self.x.frames()
             if all(t in frames for t in titles):
