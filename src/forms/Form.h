@@ -17,9 +17,11 @@ class FormWindow;
 
 enum class WindowState { Normal, Minimised };
 
-// A top-level window measured in twips. Width and Height are the OUTER size: a fixed frame per
-// border style is added to the client area, so growing the outer size uncovers exactly what it
-// should. Sizes are kept in whole pixels; reading them back gives the rounded value.
+// A top-level window measured in twips. Left and Top are the corner of the frame as the window
+// manager draws it (the client's corner where there is none). Width and Height are the OUTER
+// size: a fixed frame per border style is added to the client area, so growing the outer size
+// uncovers exactly what it should. Places and sizes are kept in whole pixels; reading them back
+// gives the rounded value.
 class Form {
 public:
     Form(const FormSpec& design, std::span<const ControlSpec> layout);
@@ -80,7 +82,9 @@ public:
     static int LoadedCount();
 
 private:
-    void ApplyGeometry();
+    friend class FormWindow;
+    void ApplySize();
+    void PlaceFrame();
     template <class T> T& As(const std::string& name) const;
 
     std::string name_;
