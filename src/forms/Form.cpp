@@ -314,7 +314,6 @@ void Form::Show() {
         window_->show();
 }
 
-void Form::Hide() { window_->hide(); }
 bool Form::IsVisible() const { return window_->isVisible(); }
 
 void Form::Close() {

@@ -44,7 +44,6 @@ public:
 
     // Runs Load the first time; shows the window (not modal), or brings an open one forward.
     void Show();
-    void Hide();
     bool IsVisible() const;
     bool Loaded() const { return loaded_; }
     void EnsureLoaded();
