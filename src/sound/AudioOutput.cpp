@@ -11,14 +11,16 @@ namespace qtt {
 namespace {
 
 // FluidSynth's own 64-frame periods wake the audio thread 690 times a second, which costs a
-// sound server many times the CPU; background music can well be 46 ms late. The loop's restart
-// is not held up by the period: the music waits for it at its end (see RenderedSequence).
+// sound server many times the CPU. Two periods of 2048 frames (93 ms at the music's 22050 Hz)
+// keep the same 186 ms of sound queued as four of 1024 did, with half the wake-ups of the audio
+// thread and of the sound server's client. Stop is heard that late at most, and the loop's
+// restart is not held up by the period: the music waits for it at its end (RenderedSequence).
 struct DefaultSetting {
     const char* name;
     const char* value;
 };
-constexpr std::array kDeviceDefaults{DefaultSetting{"audio.period-size", "1024"},
-                                     DefaultSetting{"audio.periods", "4"}};
+constexpr std::array kDeviceDefaults{DefaultSetting{"audio.period-size", "2048"},
+                                     DefaultSetting{"audio.periods", "2"}};
 
 std::shared_ptr<AudioOutput>& OutputOverride() {
     static std::shared_ptr<AudioOutput> output;
