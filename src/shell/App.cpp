@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "forms/Pictures.h"
 #include "forms/Wait.h"
@@ -73,6 +74,8 @@ void App::StartMusic() {
 void App::StopMusic() { music_.stop(); }
 
 bool App::Host::ProcessEvents() { return DoEvents(); }
+bool App::Host::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
+void App::Host::Wake() { WakePump(); }
 void App::Host::MessageBox(const std::string& text, int style) { MsgBox(text, style); }
 // The options can be changed only between games.
 void App::OpenOptions() {

@@ -21,6 +21,12 @@ std::string OrUnknown(const std::string& reason) {
 
 } // namespace
 
+int SampleRateOf(fluid_synth_t* synth) {
+    double rate = 0.0;
+    fluid_settings_getnum(fluid_synth_get_settings(synth), "synth.sample-rate", &rate);
+    return static_cast<int>(rate);
+}
+
 Synthesizer::~Synthesizer() { Release(); }
 
 int Synthesizer::Ensure(const std::set<MidiPreset>& presets) {
