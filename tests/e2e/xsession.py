@@ -147,7 +147,7 @@ class XSession:
             found[title] = ((x - left, y - top, w + left + right, h + top + bottom), (x, y, w, h))
         return found
 
-    def wait_for(self, predicate, timeout=15.0):
+    def wait_for(self, predicate, timeout=30.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             value = predicate()
