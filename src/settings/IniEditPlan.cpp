@@ -171,12 +171,6 @@ std::optional<std::string> EditedBytes(const EditPlan& plan, std::string_view ol
     return bytes;
 }
 
-std::optional<TailEdit> PlanTail(const EditPlan& plan, int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return std::nullopt;
-    return PlanTailOfSize(plan, fd, static_cast<std::uint64_t>(info.st_size));
-}
-
 std::optional<TailEdit> PlanTailInBytes(const EditPlan& plan, std::string_view old) {
     return BuildTail(plan, old.size(),
                      [old](std::uint64_t from, std::uint64_t to, std::string& out) {

@@ -51,7 +51,6 @@ struct TailEdit {
     std::uint64_t offset = 0;
     std::string bytes;
 };
-std::optional<TailEdit> PlanTail(const EditPlan& plan, int fd);
 std::optional<TailEdit> PlanTailInBytes(const EditPlan& plan, std::string_view old);
 
 // Changes the old file `fd` (open for reading and writing) into the planned one where it stands:
