@@ -73,7 +73,7 @@ std::string UserConfigFolder() {
 
 std::string SettingsPath() {
     const std::string folder = ProgramFolder();
-    const std::string beside = FileIn(folder, kSettingsFile);
+    std::string beside = FileIn(folder, kSettingsFile);
     if (MayWrite(folder, W_OK | X_OK) || MayWrite(beside, W_OK)) return beside;
     const std::string config = UserConfigFolder();
     if (config.empty()) return beside;

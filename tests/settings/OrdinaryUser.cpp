@@ -80,7 +80,7 @@ std::string RunAsOrdinaryUser(const std::function<std::string()>& check) {
         _exit(0);
     }
     ::close(pipe[1]);
-    const std::string fault = ReadAll(pipe[0]);
+    std::string fault = ReadAll(pipe[0]);
     ::close(pipe[0]);
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return "lost the child";

@@ -67,7 +67,7 @@ protected:
     // A folder of root's; Seal gives it to the ordinary user with a mode, 0555 taking no new
     // files from that user.
     std::string Folder(const std::string& name) {
-        const std::string path = top.File(name);
+        std::string path = top.File(name);
         EXPECT_EQ(::mkdir(path.c_str(), 0755), 0);
         return path;
     }
@@ -77,7 +77,7 @@ protected:
     // A file of `owner` with `mode` holding `bytes`.
     std::string File(const std::string& folder, const std::string& bytes, mode_t mode,
                      test::User owner) {
-        const std::string path = folder + "/tictac.ini";
+        std::string path = folder + "/tictac.ini";
         test::WriteBytes(path, bytes);
         test::SetOwnerAndMode(path, owner.uid, owner.gid, mode);
         return path;
@@ -250,7 +250,7 @@ protected:
     // The link in a folder of the user's that takes no new files, like a shared program folder.
     std::string LinkTo(const std::string& target) {
         const std::string folder = Folder("program");
-        const std::string link = folder + "/tictac.ini";
+        std::string link = folder + "/tictac.ini";
         EXPECT_EQ(::symlink(target.c_str(), link.c_str()), 0);
         test::SetOwner(link, user.uid, user.gid);
         Seal(folder, 0555);
