@@ -1,7 +1,11 @@
 #include "paths/ProgramFiles.h"
 
 #include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qtt {
 namespace {
@@ -26,11 +30,54 @@ std::string ProgramFolder() {
     return slash == 0 ? "/" : executable.substr(0, slash);
 }
 
-std::string ProgramFile(const std::string& name) {
-    const std::string folder = ProgramFolder();
+namespace {
+
+std::string FileIn(const std::string& folder, const std::string& name) {
     return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
-std::string SettingsPath() { return ProgramFile(kSettingsFile); }
+} // namespace
+
+std::string ProgramFile(const std::string& name) { return FileIn(ProgramFolder(), name); }
+
+namespace {
+
+// Whether this user may write `path` (for a folder: make files in it), by the effective ids,
+// as opening would decide. A read-only filesystem says no too.
+bool MayWrite(const std::string& path, int how) {
+    return ::faccessat(AT_FDCWD, path.c_str(), how, AT_EACCESS) == 0;
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') {
+        return {};
+    }
+    return found->pw_dir;
+}
+
+} // namespace
+
+std::string UserConfigFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') return config;
+    const std::string home = HomeFolder();
+    if (home.empty()) return {};
+    return home.ends_with('/') ? home + ".config" : home + "/.config";
+}
+
+std::string SettingsPath() {
+    const std::string folder = ProgramFolder();
+    std::string beside = FileIn(folder, kSettingsFile);
+    if (MayWrite(folder, W_OK | X_OK) || MayWrite(beside, W_OK)) return beside;
+    const std::string config = UserConfigFolder();
+    if (config.empty()) return beside;
+    return config + "/" + kSettingsFolder + "/" + kSettingsFile;
+}
 
 } // namespace qtt

@@ -17,7 +17,24 @@ void InstallProgramFolder(std::string folder);
 // A file in the program's folder, built afresh at each call.
 std::string ProgramFile(const std::string& name);
 
-// The settings file, built afresh at each call.
+// The folder under the user's configuration folder that holds the settings of an install
+// whose program folder the user cannot write.
+inline constexpr const char* kSettingsFolder = "quarn-tac-toe";
+
+// The settings file, chosen afresh at each call (two or three system calls, no file made):
+// - `tictac.ini` in the program's folder when this user may make files there, or when a
+//   `tictac.ini` there is one that this user may write: a program folder of the user's own
+//   keeps its file beside the executable, and an existing writable file is found where it is;
+// - else `$XDG_CONFIG_HOME/quarn-tac-toe/tictac.ini`, `~/.config/quarn-tac-toe/tictac.ini`
+//   when XDG_CONFIG_HOME is unset, empty or not an absolute path (an install for all users,
+//   such as one into /usr, where each user keeps settings of their own);
+// - `tictac.ini` in the program's folder after all when no home folder is known.
+// The first write makes a missing settings folder (WriteSetting).
 std::string SettingsPath();
+
+// The user's configuration folder by the XDG base directory rules: XDG_CONFIG_HOME when it is
+// an absolute path, else the home folder's ".config" (HOME, or the user database); the empty
+// text when no home folder is known.
+std::string UserConfigFolder();
 
 } // namespace qtt

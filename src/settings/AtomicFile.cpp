@@ -89,19 +89,43 @@ struct TempFile {
     std::string path;
 };
 
-std::optional<TempFile> CreateTemp(const SplitPath& target) {
+// Creation errors that say the folder takes no new file from this user, whatever is tried.
+bool IsRefusedFolder(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// The temporary file, or the reason none could be made.
+struct Created {
+    std::optional<TempFile> temp;
+    ReplaceResult failure = ReplaceResult::Failed;
+};
+
+Created CreateTemp(const SplitPath& target) {
     const std::string stem = TempPrefix(target.name) + std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         std::string path = Join(target.folder, stem + RandomHex());
         FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (file.IsOpen()) return TempFile{std::move(file), std::move(path)};
-        if (errno != EEXIST) return std::nullopt;
+        if (file.IsOpen()) return {TempFile{std::move(file), std::move(path)}};
+        if (errno != EEXIST) {
+            return {std::nullopt,
+                    IsRefusedFolder(errno) ? ReplaceResult::CannotReplace : ReplaceResult::Failed};
+        }
     }
-    return std::nullopt;
+    return {};
 }
 
-bool FillAndSync(TempFile& temp, std::optional<mode_t> mode, const ContentWriter& write) {
-    if (mode && ::fchmod(temp.file.Get(), *mode) != 0) return false;
+// The old owner and group first (a change of owner clears the set-id bits), then the old mode.
+// An owner or group that this user may not give makes the replacement impossible.
+ReplaceResult Keep(const TempFile& temp, const KeptAttributes& keep) {
+    const int fd = temp.file.Get();
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return ReplaceResult::Failed;
+    if ((info.st_uid != keep.owner || info.st_gid != keep.group) &&
+        ::fchown(fd, keep.owner, keep.group) != 0) {
+        return errno == EPERM ? ReplaceResult::CannotReplace : ReplaceResult::Failed;
+    }
+    return ::fchmod(fd, keep.mode) == 0 ? ReplaceResult::Replaced : ReplaceResult::Failed;
+}
+
+bool FillAndSync(TempFile& temp, const ContentWriter& write) {
     return write(temp.file.Get()) && ::fsync(temp.file.Get()) == 0 && temp.file.Close();
 }
 
@@ -112,19 +136,26 @@ void SyncFolder(const std::string& folder) {
 
 } // namespace
 
-bool ReplaceFile(const std::string& path, std::optional<mode_t> mode, const ContentWriter& write) {
+ReplaceResult ReplaceFile(const std::string& path, const std::optional<KeptAttributes>& keep,
+                          const ContentWriter& write) {
     const SplitPath target = Split(path);
-    if (target.name.empty()) return false;
+    if (target.name.empty()) return ReplaceResult::Failed;
     RemoveStaleTemps(target);
-    std::optional<TempFile> temp = CreateTemp(target);
-    if (!temp) return false;
-    if (!FillAndSync(*temp, mode, write) || ::rename(temp->path.c_str(), path.c_str()) != 0) {
-        temp->file.Close();
-        ::unlink(temp->path.c_str());
-        return false;
+    Created created = CreateTemp(target);
+    if (!created.temp) return created.failure;
+    TempFile& temp = *created.temp;
+    ReplaceResult result = keep ? Keep(temp, *keep) : ReplaceResult::Replaced;
+    if (result == ReplaceResult::Replaced &&
+        (!FillAndSync(temp, write) || ::rename(temp.path.c_str(), path.c_str()) != 0)) {
+        result = ReplaceResult::Failed;
+    }
+    if (result != ReplaceResult::Replaced) {
+        temp.file.Close();
+        ::unlink(temp.path.c_str());
+        return result;
     }
     SyncFolder(target.folder);
-    return true;
+    return result;
 }
 
 } // namespace qtt

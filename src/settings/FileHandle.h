@@ -40,5 +40,7 @@ ssize_t ReadSomeAt(int fd, char* buffer, std::size_t size, off_t offset);
 
 // Writes every byte, going on after short writes; false on the first error.
 bool WriteAll(int fd, std::string_view bytes);
+// The same with pwrite(2), from `offset` on.
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset);
 
 } // namespace qtt

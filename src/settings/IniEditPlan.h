@@ -1,5 +1,8 @@
 #pragma once
 
+#include "settings/IniScanner.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -31,8 +34,30 @@ using EditPlan = std::vector<EditPiece>;
 // Nothing when the old file cannot be read.
 std::optional<EditPlan> PlanKeyWrite(int fd, std::string_view section, std::string_view key,
                                      std::string_view value);
+// The same plan for an old file held in memory, scanned in pieces of `chunkSize` bytes.
+EditPlan PlanKeyWriteInBytes(std::string_view old, std::string_view section, std::string_view key,
+                             std::string_view value, std::size_t chunkSize = kReadChunk);
 
 // Writes the planned file to `out`, reading the old bytes from `fd` (-1 reads as empty).
 bool WriteEditedFile(const EditPlan& plan, int fd, int out);
+// The planned file built in memory from the old bytes; nothing when the plan copies past the
+// end of `old`.
+std::optional<std::string> EditedBytes(const EditPlan& plan, std::string_view old);
+
+// The planned file as a change of the old one where it stands: the old bytes before `offset`
+// stay, everything from `offset` on becomes `bytes`, and the file ends there. Only the part
+// that changes is held in memory.
+struct TailEdit {
+    std::uint64_t offset = 0;
+    std::string bytes;
+};
+std::optional<TailEdit> PlanTailInBytes(const EditPlan& plan, std::string_view old);
+
+// Changes the old file `fd` (open for reading and writing) into the planned one where it stands:
+// the new tail is written over the old, the file is cut to its new length and synced. The same
+// inode, owner, mode and links stay, but a crash in the middle can leave a torn file: only for
+// a file that cannot be replaced. The room for a longer file is reserved first where the
+// filesystem can, so a full disk mostly fails before any byte changes.
+bool RewriteInPlace(const EditPlan& plan, int fd);
 
 } // namespace qtt::ini

@@ -102,19 +102,18 @@ private:
     bool inWantedSection_ = false;
 };
 
-} // namespace
-
-bool ScanLines(int fd, const SearchTarget& target, const LineHandler& onLine,
-               std::size_t chunkSize) {
+// Runs the splitter over the chunks that `next` hands out: it sets its argument to the next
+// chunk and returns 1, or returns 0 at the end and -1 on a read error.
+template <typename NextChunk>
+bool Scan(const SearchTarget& target, const LineHandler& onLine, NextChunk&& next) {
     LineSplitter splitter(target, onLine);
-    std::vector<char> buffer(std::max<std::size_t>(chunkSize, 1));
     std::string head;
     bool headDone = false;
     for (;;) {
-        const ssize_t n = ReadSome(fd, buffer.data(), buffer.size());
-        if (n < 0) return false;
-        if (n == 0) break;
-        std::string_view data(buffer.data(), static_cast<std::size_t>(n));
+        std::string_view data;
+        const int got = next(data);
+        if (got < 0) return false;
+        if (got == 0) break;
         if (!headDone) {
             head.append(data);
             if (head.size() < kByteOrderMark.size()) continue;
@@ -129,15 +128,52 @@ bool ScanLines(int fd, const SearchTarget& target, const LineHandler& onLine,
     return true;
 }
 
-std::optional<std::string> FindValue(int fd, const SearchTarget& target, std::size_t chunkSize) {
+std::optional<std::string> TakeFirstValue(const SearchTarget& target, const auto& scan) {
     std::optional<std::string> found;
-    const auto takeFirst = [&found](const LineInfo& line) {
+    const LineHandler takeFirst = [&found](const LineInfo& line) {
         if (line.kind != LineKind::Key || !line.isWanted) return true;
         found = line.value;
         return false;
     };
-    if (!ScanLines(fd, target, takeFirst, chunkSize)) return std::nullopt;
+    if (!scan(target, takeFirst)) return std::nullopt;
     return found;
+}
+
+} // namespace
+
+bool ScanLines(int fd, const SearchTarget& target, const LineHandler& onLine,
+               std::size_t chunkSize) {
+    std::vector<char> buffer(std::max<std::size_t>(chunkSize, 1));
+    return Scan(target, onLine, [fd, &buffer](std::string_view& data) {
+        const ssize_t n = ReadSome(fd, buffer.data(), buffer.size());
+        if (n <= 0) return n < 0 ? -1 : 0;
+        data = {buffer.data(), static_cast<std::size_t>(n)};
+        return 1;
+    });
+}
+
+bool ScanBytes(std::string_view bytes, const SearchTarget& target, const LineHandler& onLine,
+               std::size_t chunkSize) {
+    const std::size_t chunk = std::max<std::size_t>(chunkSize, 1);
+    return Scan(target, onLine, [&bytes, chunk](std::string_view& data) {
+        if (bytes.empty()) return 0;
+        data = bytes.substr(0, chunk);
+        bytes.remove_prefix(data.size());
+        return 1;
+    });
+}
+
+std::optional<std::string> FindValue(int fd, const SearchTarget& target, std::size_t chunkSize) {
+    return TakeFirstValue(target, [fd, chunkSize](const SearchTarget& t, const LineHandler& on) {
+        return ScanLines(fd, t, on, chunkSize);
+    });
+}
+
+std::optional<std::string> FindValueInBytes(std::string_view bytes, const SearchTarget& target,
+                                            std::size_t chunkSize) {
+    return TakeFirstValue(target, [bytes, chunkSize](const SearchTarget& t, const LineHandler& on) {
+        return ScanBytes(bytes, t, on, chunkSize);
+    });
 }
 
 } // namespace qtt::ini

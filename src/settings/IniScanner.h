@@ -45,9 +45,17 @@ using LineHandler = std::function<bool(const LineInfo&)>;
 bool ScanLines(int fd, const SearchTarget& target, const LineHandler& onLine,
                std::size_t chunkSize = kReadChunk);
 
+// The same scan over bytes in memory, handed to the splitter in pieces of `chunkSize` bytes as
+// if they had been read from a file in such pieces (so that tests and fuzzers can cut a file
+// anywhere without touching the disk). Never fails.
+bool ScanBytes(std::string_view bytes, const SearchTarget& target, const LineHandler& onLine,
+               std::size_t chunkSize = kReadChunk);
+
 // The value of the first wanted key line in file order, across every section of the wanted
 // name; nothing when there is none or the file cannot be read.
 std::optional<std::string> FindValue(int fd, const SearchTarget& target,
                                      std::size_t chunkSize = kReadChunk);
+std::optional<std::string> FindValueInBytes(std::string_view bytes, const SearchTarget& target,
+                                            std::size_t chunkSize = kReadChunk);
 
 } // namespace qtt::ini

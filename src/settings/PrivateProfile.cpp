@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qtt {
 
@@ -36,12 +39,40 @@ bool IsWritableKey(std::string_view key) {
            std::string_view("[;#").find(key.front()) == std::string_view::npos;
 }
 
-// The file that a write really replaces: the target of a symbolic link, else the path itself.
-std::string ResolveLink(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+// The file that a write really changes: the end of a chain of symbolic links, else the path
+// itself. The link's own target text is followed, so a link to a file not made yet leads to
+// where that file will be made. A loop is left as it is; opening it then fails.
+std::string ResolveLink(std::string path) {
+    constexpr int kMaxHops = 40; // the kernel's own limit
+    for (int hop = 0; hop < kMaxHops; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return path;
+        std::string next(target, static_cast<std::size_t>(n));
+        if (next.front() != '/') {
+            const std::size_t slash = path.rfind('/');
+            if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+        }
+        path = std::move(next);
+    }
+    return path;
+}
+
+// The old file opened for reading and writing: the kernel, asked by opening, says whether this
+// user may write it (permission bits, ACLs, an immutable file, a read-only filesystem alike).
+// Something other than a regular file in its place is never opened (a device could act on an
+// open) and gives errno EINVAL; nothing there gives ENOENT.
+FileHandle OpenOldFileForWriting(const std::string& path, struct stat& info) {
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return FileHandle();
+    }
+    FileHandle file(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.IsOpen() && (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))) {
+        file.Close();
+        errno = EINVAL;
+    }
+    return file;
 }
 
 } // namespace
@@ -62,14 +93,23 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (!IsWritableSection(section) || !IsWritableKey(key) || HasLineBreak(value)) return false;
     const std::string path = ResolveLink(file);
     struct stat info {};
-    const FileHandle old = OpenRegularFileForReading(path, info);
-    if (!old.IsOpen() && errno != ENOENT) return false;
+    const FileHandle old = OpenOldFileForWriting(path, info);
+    if (!old.IsOpen() && errno != ENOENT) return false; // a file this user may not write
     const auto plan = ini::PlanKeyWrite(old.Get(), section, key, value);
     if (!plan) return false;
-    std::optional<mode_t> mode;
-    if (old.IsOpen()) mode = info.st_mode & 07777;
-    return ReplaceFile(
-        path, mode, [&plan, &old](int out) { return ini::WriteEditedFile(*plan, old.Get(), out); });
+    const auto write = [&plan, &old](int out) {
+        return ini::WriteEditedFile(*plan, old.Get(), out);
+    };
+    if (!old.IsOpen()) return ReplaceFile(path, std::nullopt, write) == ReplaceResult::Replaced;
+    // A file with other names is changed where it is, so that every name still shows it.
+    if (info.st_nlink > 1) return ini::RewriteInPlace(*plan, old.Get());
+    const KeptAttributes keep{info.st_mode & 07777, info.st_uid, info.st_gid};
+    switch (ReplaceFile(path, keep, write)) {
+    case ReplaceResult::Replaced: return true;
+    case ReplaceResult::CannotReplace: return ini::RewriteInPlace(*plan, old.Get());
+    case ReplaceResult::Failed: break;
+    }
+    return false;
 }
 
 } // namespace qtt

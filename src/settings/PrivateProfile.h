@@ -27,15 +27,26 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // Sets `key` of `section` in `file` to `value`, written as "key=value" with no blanks. Creates
 // the file and the section when missing (the section at the end of the file), replaces the line
 // of an existing key in place, and adds a new key directly after the last non-blank line of the
-// first section of that name. Every other byte of the file stays as it was. The write is
-// crash-safe: the path always holds the old file or the whole new one, and a failure leaves
-// the old file untouched. A symbolic link in the file's place is followed.
+// first section of that name. Every other byte of the file stays as it was.
+//
+// Where the new bytes go:
+// - A file that this user may not write (found by opening it for writing) is never touched:
+//   the write fails, whatever the folder allows.
+// - Otherwise the write is crash-safe where it can be: a new file replaces the old one, so the
+//   path always holds the old file or the whole new one, and a failure leaves the old file
+//   untouched. The new file keeps the old one's mode, owner and group.
+// - Where no replacement can keep all that (the folder takes no new file, or the old owner or
+//   group is not this user's to give) or the file has other hard links, the same new bytes are
+//   written over the old file where it stands and synced: the file keeps its inode, owner, mode
+//   and links, but a crash during that write can tear it.
+// - A symbolic link in the file's place (a chain of them too) stays a link: its target is
+//   written, under the same rules, and a link to a missing file makes that file.
 //
 // False, with nothing written, when the section or key cannot be written so that it reads back
 // (empty, blanks around it, a line break in it, ']' in a section, '=' in a key or a key starting
-// with '[', ';' or '#'), when the value holds a line break, or when the file cannot be read or
-// replaced. A value with blanks around it or enclosed in double quotes is written as it is and
-// reads back without them.
+// with '[', ';' or '#'), when the value holds a line break, or when the file cannot be read,
+// written or made. A value with blanks around it or enclosed in double quotes is written as it
+// is and reads back without them.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file);
 

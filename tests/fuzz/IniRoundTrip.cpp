@@ -1,28 +1,24 @@
 #include "IniRoundTrip.h"
 
+#include "IniChecks.h"
+#include "settings/IniEditPlan.h"
+#include "settings/IniScanner.h"
 #include "settings/PrivateProfile.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <string_view>
+#include <optional>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace qtt::fuzz {
 
 namespace {
-
-using namespace std::string_literals;
-
-constexpr std::size_t kBuffer = 255;
-
-const std::array<std::string, 3> kSections = {"Options", "options", "Other"};
-const std::array<std::string, 6> kKeys = {"Sound", "Player", "Random", "Squerpes", "Planned", "x"};
-const std::array<std::string, 8> kValues = {
-    "On", "Off", "Human", "Computer", "", "a=b;c", std::string(300, 'v'), "n\0l"s};
 
 // One working folder for the whole run, removed at exit. Thousands of files go through it and
 // only their bytes matter, so it lies in memory where the system offers that.
@@ -42,6 +38,7 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
     std::string File() const { return path_ + "/tictac.ini"; }
+    std::string Copy() const { return path_ + "/copy.ini"; }
     std::size_t EntryCount() const {
         std::size_t count = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) {
@@ -89,110 +86,6 @@ Reads ReadAll(const std::string& path) {
     return reads;
 }
 
-struct Line {
-    std::string content;
-    std::string lineBreak;
-    bool operator==(const Line&) const = default;
-};
-
-// Lines as the settings file defines them: LF ends a line, a CR just before it is part of the
-// break, any other CR is data.
-std::vector<Line> SplitLines(std::string_view bytes) {
-    std::vector<Line> lines;
-    while (!bytes.empty()) {
-        const std::size_t lf = bytes.find('\n');
-        Line line{std::string(bytes.substr(0, lf)), ""};
-        if (lf != std::string_view::npos) {
-            line.lineBreak = "\n";
-            if (line.content.ends_with('\r')) {
-                line.content.pop_back();
-                line.lineBreak = "\r\n";
-            }
-            bytes.remove_prefix(lf + 1);
-        } else {
-            bytes = {};
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-bool SameOrBroken(const Line& before, const Line& after) {
-    return before == after || (before.lineBreak.empty() && before.content == after.content &&
-                               !after.lineBreak.empty());
-}
-
-bool SameLinesUpTo(const std::vector<Line>& a, const std::vector<Line>& b, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool lastOfOld = i + 1 == a.size();
-        if (!(a[i] == b[i] || (lastOfOld && SameOrBroken(a[i], b[i])))) return false;
-    }
-    return true;
-}
-
-bool IsEntry(const Line& line, const std::string& entry) {
-    return line.content == entry && !line.lineBreak.empty();
-}
-
-bool ReplacedOneLine(const std::vector<Line>& a, const std::vector<Line>& b,
-                     const std::string& entry) {
-    if (a.size() != b.size()) return false;
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i]) continue;
-        ++changed;
-        if (b[i].content != entry || b[i].lineBreak != a[i].lineBreak) return false;
-    }
-    return changed <= 1;
-}
-
-bool InsertedOneLine(const std::vector<Line>& a, const std::vector<Line>& b,
-                     const std::string& entry) {
-    if (b.size() != a.size() + 1) return false;
-    for (std::size_t j = 1; j <= a.size(); ++j) {
-        if (!IsEntry(b[j], entry) || !SameLinesUpTo(a, b, j)) continue;
-        if (std::equal(a.begin() + static_cast<std::ptrdiff_t>(j), a.end(),
-                       b.begin() + static_cast<std::ptrdiff_t>(j + 1))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool AppendedSection(const std::vector<Line>& a, const std::vector<Line>& b,
-                     const std::string& section, const std::string& entry) {
-    if (b.size() != a.size() + 2 || !SameLinesUpTo(a, b, a.size())) return false;
-    const Line& header = b[a.size()];
-    return header.content == "[" + section + "]" && !header.lineBreak.empty() &&
-           IsEntry(b[a.size() + 1], entry);
-}
-
-std::string_view WithoutByteOrderMark(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    return bytes;
-}
-
-std::string EditFault(const std::string& before, const std::string& after,
-                      const std::string& section, const std::string& entry) {
-    if (before.starts_with("\xEF\xBB\xBF") != after.starts_with("\xEF\xBB\xBF")) {
-        return "byte-order mark lost or added";
-    }
-    const auto a = SplitLines(WithoutByteOrderMark(before));
-    const auto b = SplitLines(WithoutByteOrderMark(after));
-    if (ReplacedOneLine(a, b, entry) || InsertedOneLine(a, b, entry) ||
-        AppendedSection(a, b, section, entry)) {
-        return {};
-    }
-    return "the write changed more than its own line";
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 std::string ReadFault(const Reads& before, const Reads& after, const std::string& section,
                       const std::string& key, const std::string& value) {
     std::size_t i = 0;
@@ -209,21 +102,108 @@ std::string ReadFault(const Reads& before, const Reads& after, const std::string
     return {};
 }
 
+// The in-place path on a copy of the old file: plan from the open file, rewrite it there.
+std::string InPlaceFault(const std::string& bytes, const WriteChoice& w,
+                         const std::string& atomic) {
+    const std::string copy = Folder().Copy();
+    if (!LayDown(copy, bytes)) return "cannot lay the copy down";
+    const int fd = ::open(copy.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return "cannot open the copy";
+    const auto plan = ini::PlanKeyWrite(fd, w.section, w.key, w.value);
+    const bool written = plan && ini::RewriteInPlace(*plan, fd);
+    ::close(fd);
+    if (!written) return "the write in place failed";
+    const std::string inPlace = LoadBack(copy);
+    ::unlink(copy.c_str());
+    return inPlace == atomic ? "" : "the write in place gave other bytes";
+}
+
+// Where the reader is cut into pieces, and how much of a value it keeps.
+constexpr std::array<std::size_t, 10> kChunks = {1, 2, 3, 4, 5, 7, 16, 64, 4096, ini::kReadChunk};
+constexpr std::array<std::size_t, 5> kCaps = {kBuffer - 1, 0, 1, 3, 300};
+
+std::string Quoted(std::string_view bytes) {
+    std::string text = "\"";
+    for (const unsigned char c : bytes.substr(0, 80)) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
+        text += escaped;
+    }
+    return text + (bytes.size() > 80 ? "...\"" : "\"");
+}
+
+// The reader over the pieces, held against the reference, for one section and key; what it
+// read goes to `value`.
+std::string CheckedRead(std::string_view file, const std::string& section, const std::string& key,
+                        std::size_t cap, std::size_t chunk, std::optional<std::string>& value) {
+    value = ini::FindValueInBytes(file, {section, key, cap}, chunk);
+    const auto rules = ReferenceValue(file, section, key, cap);
+    if (value == rules) return {};
+    return section + "/" + key + " reads " + (value ? Quoted(*value) : "nothing") +
+           ", the rules say " + (rules ? Quoted(*rules) : "nothing");
+}
+
 } // namespace
 
 std::string CheckRoundTrip(const std::string& bytes, std::uint64_t choice) {
     const std::string path = Folder().File();
     if (!LayDown(path, bytes)) return "cannot lay the file down";
     const Reads before = ReadAll(path);
-    const std::string& section = kSections[choice % kSections.size()];
-    const std::string& key = kKeys[(choice / kSections.size()) % kKeys.size()];
-    const std::string& value = kValues[(choice / kSections.size() / kKeys.size()) % kValues.size()];
-    if (!WritePrivateProfileString(section, key, value, path)) return "the write failed";
+    const WriteChoice w = ChooseWrite(choice);
+    if (!WritePrivateProfileString(w.section, w.key, w.value, path)) return "the write failed";
     if (Folder().EntryCount() != 1) return "a temporary file was left behind";
     const std::string after = LoadBack(path);
-    std::string fault = EditFault(bytes, after, section, key + "=" + value);
-    if (fault.empty()) fault = ReadFault(before, ReadAll(path), section, key, value);
+    std::string fault = EditFault(bytes, after, w.section, w.key + "=" + w.value);
+    if (fault.empty()) fault = ReadFault(before, ReadAll(path), w.section, w.key, w.value);
+    if (fault.empty()) fault = InPlaceFault(bytes, w, after);
     return fault;
+}
+
+std::string CheckMemoryRoundTrip(std::string_view input) {
+    const auto byte = [input](std::size_t i) {
+        return i < input.size() ? static_cast<unsigned char>(input[i]) : 0u;
+    };
+    const std::string_view file = input.substr(std::min<std::size_t>(input.size(), 3));
+    const std::size_t chunk = kChunks[byte(0) % kChunks.size()];
+    const std::size_t cap = kCaps[(byte(0) / kChunks.size()) % kCaps.size()];
+    const WriteChoice w = ChooseWrite(byte(1));
+    // Besides the written key, one other: of the same section, or of another section.
+    const unsigned look = byte(2);
+    const std::string& otherKey = kKeys[(look / 2) % kKeys.size()];
+    const std::string& otherSection = kSections[(look / 2 / kKeys.size()) % kSections.size()];
+    const std::array<std::pair<const std::string&, const std::string&>, 2> looks = {
+        {{w.section, w.key}, {look % 2 ? w.section : otherSection, look % 2 ? otherKey : w.key}}};
+
+    // The reader runs on the old file for the written key and on the new one for both; the
+    // reference, cheap and not instrumented, covers the rest.
+    std::array<std::optional<std::string>, looks.size()> before;
+    std::string fault = CheckedRead(file, w.section, w.key, cap, chunk, before[0]);
+    if (!fault.empty()) return "before the write: " + fault;
+    before[1] = ReferenceValue(file, looks[1].first, looks[1].second, cap);
+
+    const ini::EditPlan plan = ini::PlanKeyWriteInBytes(file, w.section, w.key, w.value, chunk);
+    const auto after = ini::EditedBytes(plan, file);
+    if (!after) return "the plan copies past the end of the file";
+    const auto tail = ini::PlanTailInBytes(plan, file);
+    if (!tail || tail->offset > file.size() ||
+        std::string(file.substr(0, tail->offset)) + tail->bytes != *after) {
+        return "the edit in place differs from the new file";
+    }
+    fault = EditFault(std::string(file), *after, w.section, w.key + "=" + w.value);
+    if (!fault.empty()) return fault;
+
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const auto& [section, key] = looks[i];
+        std::optional<std::string> read;
+        fault = CheckedRead(*after, section, key, cap, chunk, read);
+        if (!fault.empty()) return "after the write: " + fault;
+        const bool written = SameName(section, w.section) && SameName(key, w.key);
+        if (read != (written ? std::optional(w.value.substr(0, cap)) : before[i])) {
+            return "after the write: " + section + "/" + key +
+                   (written ? " does not read as written" : " changed");
+        }
+    }
+    return {};
 }
 
 } // namespace qtt::fuzz

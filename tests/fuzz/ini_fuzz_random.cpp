@@ -1,4 +1,5 @@
-// Runs the settings file round trip over random files when no fuzzing engine is at hand.
+// Runs the settings file round trips over random files when no fuzzing engine is at hand: the
+// memory one over COUNT files, the file-backed one over COUNT / 10.
 // Usage: ini_fuzz_random [COUNT [SEED]]
 #include "IniRoundTrip.h"
 
@@ -28,21 +29,28 @@ std::string RandomFile(std::mt19937& random) {
     return file;
 }
 
+std::string RandomByte(std::mt19937& random) {
+    return std::string(1, static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random)));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 3000;
     const unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1;
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-    for (long i = 0; i < count; ++i) {
+    long runs = 0;
+    for (long i = 0; i < count; ++i, ++runs) {
         const std::string file = RandomFile(random);
-        const std::string fault = qtt::fuzz::CheckRoundTrip(file, random());
+        const std::string input = RandomByte(random) + RandomByte(random) + file;
+        std::string fault = qtt::fuzz::CheckMemoryRoundTrip(input);
+        if (fault.empty() && i % 10 == 0) fault = qtt::fuzz::CheckRoundTrip(file, random());
         if (!fault.empty()) {
             std::printf("file %ld of seed %lu: %s\n", i, seed, fault.c_str());
-            std::printf("0 passed, 1 failed\n");
+            std::printf("%ld passed, 1 failed\n", runs);
             return 1;
         }
     }
-    std::printf("%ld passed, 0 failed\n", count);
+    std::printf("%ld passed, 0 failed\n", runs);
     return 0;
 }

@@ -1,7 +1,14 @@
 #include "paths/ProgramFiles.h"
 
+#include "OrdinaryUser.h"
+#include "TempFolder.h"
+
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qtt {
 namespace {
@@ -13,17 +20,119 @@ TEST(ProgramFolder, HoldsTheRunningExecutable) {
     ASSERT_TRUE(fs::path(folder).is_absolute()) << folder;
     EXPECT_FALSE(folder.ends_with('/'));
     EXPECT_TRUE(fs::equivalent(fs::path(folder) / "paths_tests", "/proc/self/exe"));
-    EXPECT_EQ(SettingsPath(), folder + "/tictac.ini");
+    EXPECT_EQ(SettingsPath(), folder + "/tictac.ini") << "a build folder is writable";
 }
 
 TEST(ProgramFolder, TestsRedirectEveryFileOfTheProgram) {
     InstallProgramFolder("/tmp/elsewhere");
     EXPECT_EQ(ProgramFile("splash.bmp"), "/tmp/elsewhere/splash.bmp");
-    EXPECT_EQ(SettingsPath(), "/tmp/elsewhere/tictac.ini");
     InstallProgramFolder("/");
     EXPECT_EQ(ProgramFile("tictac.mid"), "/tictac.mid") << "no doubled separator at the root";
     InstallProgramFolder("");
     EXPECT_NE(ProgramFolder(), "/tmp/elsewhere");
+}
+
+// Where the settings file goes, seen by an ordinary user (the checks run in a child that gave
+// up root: root may write every folder, so it never needs the per-user place).
+class SettingsPlace : public ::testing::Test {
+protected:
+    SettingsPlace() {
+        fs::permissions(top.Path(), fs::perms(0755));
+        ::mkdir(program.c_str(), 0755);
+        test::SetOwner(program, user.uid, user.gid);
+    }
+    ~SettingsPlace() override {
+        std::error_code ignored;
+        fs::permissions(program, fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+
+    // The program folder as one installed for all users: the user cannot make files there.
+    void SealProgramFolder() { ASSERT_EQ(::chmod(program.c_str(), 0555), 0); }
+    // A settings file beside the executable, of the user's, with `mode`.
+    void PutFileBeside(mode_t mode) {
+        const std::string file = program + "/tictac.ini";
+        test::WriteBytes(file, "[Options]\n");
+        test::SetOwnerAndMode(file, user.uid, user.gid, mode);
+    }
+    // SettingsPath() as the user sees it, with XDG_CONFIG_HOME and HOME set as given (nullptr:
+    // unset).
+    std::string PathAsUser(const char* config, const char* home) {
+        std::string path;
+        const std::string fault = test::RunAsOrdinaryUser([&]() -> std::string {
+            InstallProgramFolder(program);
+            config ? ::setenv("XDG_CONFIG_HOME", config, 1) : ::unsetenv("XDG_CONFIG_HOME");
+            home ? ::setenv("HOME", home, 1) : ::unsetenv("HOME");
+            return "path:" + SettingsPath();
+        });
+        EXPECT_TRUE(fault.starts_with("path:")) << fault;
+        return fault.substr(std::min<std::size_t>(fault.size(), 5));
+    }
+
+    test::TempFolder top;
+    test::User user = test::OrdinaryUser();
+    std::string program = top.File("program");
+    std::string beside = program + "/tictac.ini";
+};
+
+TEST_F(SettingsPlace, WritableProgramFolderKeepsTheFileBeside) {
+    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), beside);
+}
+
+TEST_F(SettingsPlace, ReadOnlyFileInWritableFolderStaysTheFile) {
+    PutFileBeside(0444);
+    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), beside) << "the write is refused, not moved";
+}
+
+TEST_F(SettingsPlace, InstallForAllUsersUsesTheConfigFolder) {
+    SealProgramFolder();
+    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), "/cfg/quarn-tac-toe/tictac.ini");
+}
+
+TEST_F(SettingsPlace, WithoutXdgConfigHomeTheHomeFolderCounts) {
+    SealProgramFolder();
+    EXPECT_EQ(PathAsUser(nullptr, "/home/u"), "/home/u/.config/quarn-tac-toe/tictac.ini");
+    EXPECT_EQ(PathAsUser("", "/home/u"), "/home/u/.config/quarn-tac-toe/tictac.ini");
+    EXPECT_EQ(PathAsUser("relative/cfg", "/home/u/"), "/home/u/.config/quarn-tac-toe/tictac.ini")
+        << "a relative XDG_CONFIG_HOME is ignored";
+}
+
+TEST_F(SettingsPlace, WithoutHomeTheUserDatabaseCounts) {
+    SealProgramFolder();
+    const passwd* entry = ::getpwuid(user.uid);
+    if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/') {
+        EXPECT_EQ(PathAsUser(nullptr, nullptr), beside) << "no home folder known at all";
+    } else {
+        EXPECT_EQ(PathAsUser(nullptr, nullptr),
+                  std::string(entry->pw_dir) + "/.config/quarn-tac-toe/tictac.ini");
+    }
+}
+
+TEST_F(SettingsPlace, WritableFileInReadOnlyFolderIsFoundWhereItIs) {
+    PutFileBeside(0644);
+    SealProgramFolder();
+    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), beside);
+}
+
+TEST_F(SettingsPlace, ReadOnlyFileInReadOnlyFolderIsNotTheUsers) {
+    PutFileBeside(0444);
+    SealProgramFolder();
+    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), "/cfg/quarn-tac-toe/tictac.ini");
+}
+
+TEST(UserConfigFolder, FollowsTheXdgRules) {
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string config = savedConfig ? savedConfig : "";
+    const std::string home = savedHome ? savedHome : "";
+    ::setenv("XDG_CONFIG_HOME", "/x/cfg", 1);
+    ::setenv("HOME", "/x/home", 1);
+    EXPECT_EQ(UserConfigFolder(), "/x/cfg");
+    ::setenv("XDG_CONFIG_HOME", "cfg", 1);
+    EXPECT_EQ(UserConfigFolder(), "/x/home/.config");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(UserConfigFolder(), "/x/home/.config");
+    savedConfig ? ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
 }
 
 } // namespace

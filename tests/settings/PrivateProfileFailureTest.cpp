@@ -155,12 +155,15 @@ TEST_F(WriteFailure, ImmutableFileIsNotReplaced) {
     ExpectUntouched();
 }
 
+// A folder that takes no new file, even from root: the existing file is written where it
+// stands (PermissionTest has the ordinary user's case), and no new file is made.
 TEST_F(WriteFailure, ImmutableFolderTakesNoNewFile) {
     const Immutable locked(folder.Path());
     if (!locked.IsSet()) GTEST_SKIP() << "no immutable attribute on this filesystem";
-    EXPECT_FALSE(WritePrivateProfileString("Options", "Sound", "Off", path));
     EXPECT_FALSE(WritePrivateProfileString("Options", "Sound", "Off", folder.File("new.ini")));
-    ExpectUntouched();
+    ASSERT_TRUE(WritePrivateProfileString("Options", "Sound", "Off", path));
+    EXPECT_EQ(test::ReadBytes(path), "; kept\r\n[Options]\r\nSound=Off\r\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"tictac.ini"});
 }
 
 TEST_F(WriteFailure, ReadsGoOnAfterAFailedWrite) {

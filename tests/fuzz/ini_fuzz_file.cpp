@@ -1,4 +1,5 @@
-// libFuzzer entry: every input is a settings file that must survive a read and a write.
+// libFuzzer entry, file-backed: every input is a settings file that must survive a read and a
+// write through real files, syncs and renames, and the same write in place.
 #include "IniRoundTrip.h"
 
 #include <cstddef>
