@@ -89,6 +89,7 @@ Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(ap
     Timer1.OnTimer = [this] { ScoreCounterRun(Label13, Timer1); };
     Timer2.OnTimer = [this] { ScoreCounterRun(Label14, Timer2); };
     Timer3.OnTimer = [this] { RoundReset(app_.Game()); };
+    MakeAccessible();
 }
 
 std::array<Label*, 9> Form1::BigLabels() const {

@@ -55,6 +55,10 @@ public:
     Timer Timer3{"Timer3"};
 
 private:
+    // Keyboard play and what a screen reader reads (MainWindowAccess.cpp).
+    void MakeAccessible();
+    bool BoardKey(const KeyStroke& stroke);
+
     void Form_Load();
     void Form_Unload();
     void Command1_Click();

@@ -38,6 +38,11 @@ Form4::Form4(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
     Command1.Click = [this] { Command1_Click(); };
     for (OptionButton* option : {&Option1, &Option2, &Option3})
         option->KeyPress = [this](int keyAscii) { Option_KeyPress(keyAscii); };
+    // A screen reader reads each amount with its owner; the captions stay "0", "50", ...
+    GetLabel("Label3").SetAccessibleName("X's money");
+    GetLabel("Label4").SetAccessibleName("O's money");
+    for (const char* money : {"Label3", "Label4"})
+        GetLabel(money).DescribeBy([](const std::string& amount) { return amount; });
 }
 
 Item Form4::SelectedItem() const {
