@@ -163,8 +163,8 @@ protected:
 private:
     static KeyStroke Stroke(const QKeyEvent& event) {
         const int key = event.key();
-        const bool character = (key >= Qt::Key_0 && key <= Qt::Key_9) ||
-                               (key >= Qt::Key_A && key <= Qt::Key_Z);
+        const bool character =
+            (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
         const Qt::KeyboardModifiers held = event.modifiers();
         return KeyStroke{.key = character ? key : 0,
                          .shift = held.testFlag(Qt::ShiftModifier),

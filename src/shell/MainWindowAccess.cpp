@@ -17,7 +17,9 @@ constexpr const char* kTargets[] = {"Label16", "Label18", "Label20", "Label17", 
 std::string Number(int n) { return std::to_string(n); }
 
 // A square reads its mark, the banner piece it holds, or "empty".
-std::string SquareContent(const std::string& caption) { return caption.empty() ? "empty" : caption; }
+std::string SquareContent(const std::string& caption) {
+    return caption.empty() ? "empty" : caption;
+}
 
 std::string AsShown(const std::string& caption) { return caption; }
 

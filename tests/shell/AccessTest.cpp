@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "shop/SniperWindow.h"
 #include "shell/SplashWindow.h"
+#include "shop/SniperWindow.h"
 #include "support/GameFixture.h"
 
 namespace qtt::test {
@@ -163,7 +163,8 @@ TEST_F(Access, TheSquaresAreReadByNumberWithWhatTheyHold) {
         EXPECT_EQ(Target(n).AccessibleName(), "Target " + std::to_string(n));
         EXPECT_EQ(Target(n).Caption(), std::to_string(n)); // the captions stay as they were
         // The strip over each cell is the same square for the mouse; a reader skips it.
-        EXPECT_TRUE(Reading(*main().TopStrips()[static_cast<std::size_t>(n - 1)])->state().invisible);
+        EXPECT_TRUE(
+            Reading(*main().TopStrips()[static_cast<std::size_t>(n - 1)])->state().invisible);
         EXPECT_FALSE(Reading(big)->state().invisible);
     }
     StartGame();
@@ -174,8 +175,10 @@ TEST_F(Access, TheSquaresAreReadByNumberWithWhatTheyHold) {
     EXPECT_EQ(Text(Reading(game().Square(1))), "X");
     EXPECT_EQ(game().Square(1).Caption(), "X");
     // The square's press action, as a screen reader's "activate", is still there.
-    EXPECT_TRUE(Reading(game().Square(9))->actionInterface()->actionNames().contains(
-        QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(Reading(game().Square(9))
+                    ->actionInterface()
+                    ->actionNames()
+                    .contains(QAccessibleActionInterface::pressAction()));
 }
 
 TEST_F(Access, ScoresAndMoneyAreReadWithTheirOwners) {
