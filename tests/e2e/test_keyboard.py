@@ -223,7 +223,7 @@ class KeyboardAndScreenReader(GameTestCase):
         player.key("space")
         player.wait("the game started", lambda: self.status(player) == "X's Turn")
 
-    def test_a_round_played_with_the_keyboard_alone_is_heard(self):
+    def test_a_round_and_a_strike_played_with_the_keyboard_alone_are_heard(self):
         listener = Listener(self.session)
         self.addCleanup(listener.stop)
         player = self.start()
@@ -292,12 +292,9 @@ class KeyboardAndScreenReader(GameTestCase):
         self.assertEqual(orca.errors(), [])
         self.assertEqual(orca.errors_met(), [])
 
-    def test_a_strike_from_the_keyboard(self):
-        player = self.start()
-        squares = [self.named(player, MAIN_TITLE, f"Square {n}") for n in range(1, 10)]
-        self.start_with_the_keyboard(player)
+        # A strike from the keyboard: X on Square 5, then O strikes it with a Missile.
         player.key("5")
-        player.wait("X on Square 5", lambda: self.description(squares[4]) == "X")
+        player.wait("X on Square 5 again", lambda: self.description(squares[4]) == "X")
         # Tab to Planned Warfare and open the panel; on to the weapons, Down twice to Missile
         # and Space to choose it.
         self.tab_to(player, "Planned Warfare")
