@@ -12,7 +12,7 @@ import time
 
 from a11y import die_with_parent
 from layout import MAIN_TITLE, SHOP_TITLE
-from player import GameTestCase, TimedOut, main
+from player import GameTestCase, main
 
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -224,6 +224,7 @@ class KeyboardAndScreenReader(GameTestCase):
         player.wait("the game started", lambda: self.status(player) == "X's Turn")
 
     def test_a_round_and_a_strike_played_with_the_keyboard_alone_are_heard(self):
+        self.assertTrue(shutil.which("orca"), "Orca is missing: scripts/setup installs it")
         listener = Listener(self.session)
         self.addCleanup(listener.stop)
         player = self.start()
