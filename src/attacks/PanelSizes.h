@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Slide.h"
 
 namespace qtt {
 
@@ -9,10 +10,14 @@ inline constexpr double kNormalHeight = 4020;
 inline constexpr double kVirusPanelHeight = 5000;
 inline constexpr double kWarfarePanelWidth = 8055;
 
-// Each animation step moves an edge by one pixel and waits for the next clock step.
-inline constexpr double kHeightStep = 10;
-inline constexpr double kHeightStepWait = 1e-9;
-inline constexpr double kWidthStep = 20;
-inline constexpr double kWidthStepWait = 1e-15;
+// Each step moves an edge by one pixel and waits for the next clock step. Opening tests its
+// limit after each step and closing before, so that closing a closed panel never leaves the
+// window a pixel short.
+// clang-format off
+inline constexpr Slide kVirusPanelOpening{SizeEdge::Height, 10, 1e-9, kVirusPanelHeight, LimitTest::AfterEachStep};
+inline constexpr Slide kVirusPanelClosing{SizeEdge::Height, -10, 1e-9, kNormalHeight, LimitTest::BeforeEachStep};
+inline constexpr Slide kWarfarePanelOpening{SizeEdge::Width, 20, 1e-15, kWarfarePanelWidth, LimitTest::AfterEachStep};
+inline constexpr Slide kWarfarePanelClosing{SizeEdge::Width, -20, 1e-15, kNormalWidth, LimitTest::BeforeEachStep};
+// clang-format on
 
 } // namespace qtt

@@ -46,21 +46,6 @@ const SpreadRow& RowFor(int start) {
                          [start](const SpreadRow& row) { return row.start == start; });
 }
 
-// The panel is uncovered one pixel a clock step; the height read back decides when to stop.
-void OpenVirusPanel(Form& window) {
-    do {
-        window.SetHeight(window.Height() + kHeightStep);
-        Wait(kHeightStepWait);
-    } while (window.Height() < kVirusPanelHeight);
-}
-
-void CloseVirusPanel(Form& window) {
-    while (window.Height() > kNormalHeight) {
-        window.SetHeight(window.Height() - kHeightStep);
-        Wait(kHeightStepWait);
-    }
-}
-
 void Spread(Battlefield& field, const SpreadRow& row) {
     EraseSquare(field.game, row.start);
     Wait(kStepPause);
@@ -80,12 +65,12 @@ void Spread(Battlefield& field, const SpreadRow& row) {
 void SquerpesSimplex(Battlefield& field) {
     if (AttackUnderWay() || !field.game.GameRunning()) return;
     AttackRun run(field);
-    OpenVirusPanel(field.window);
+    SlideWindow(field.window, kVirusPanelOpening);
     Wait(kBeforeMessage);
     field.virusMessage.SetCaption(kSpreading);
     Spread(field, RowFor(RandomSquare()));
     field.virusMessage.SetCaption("");
-    CloseVirusPanel(field.window);
+    SlideWindow(field.window, kVirusPanelClosing);
     WasteTurn(field.game);
 }
 

@@ -3,12 +3,11 @@
 
 #include "attacks/AttackRun.h"
 #include "attacks/PanelSizes.h"
-#include "forms/Wait.h"
 
 namespace qtt {
 namespace {
 
-// What Label26 says while the mouse is over each option, Option1 to Option4.
+// The help text while the mouse is over each weapon option, from Atomic Bomb to Cancel Attack.
 const std::string kHelpTexts[] = {
     "Destructiveness in its prime",
     "A sweep of the line chosen",
@@ -25,21 +24,12 @@ void OpenWarfarePanel(Battlefield& field) {
     if (window.Width() >= kWarfarePanelWidth) return;
     if (!field.game.GameRunning()) return;
     AttackRun run(field);
-    do {
-        window.SetWidth(window.Width() + kWidthStep);
-        Wait(kWidthStepWait);
-    } while (window.Width() < kWarfarePanelWidth);
+    SlideWindow(window, kWarfarePanelOpening);
 }
 
-// Narrows only while the window is wider than normal, so that closing a closed panel never
-// leaves the window a pixel short.
 void CloseWarfarePanel(Battlefield& field) {
     AttackRun run(field);
-    Form& window = field.window;
-    while (window.Width() > kNormalWidth) {
-        window.SetWidth(window.Width() - kWidthStep);
-        Wait(kWidthStepWait);
-    }
+    SlideWindow(field.window, kWarfarePanelClosing);
 }
 
 // Closes the panel, with or without a game; no turn is spent.

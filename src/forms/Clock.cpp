@@ -9,7 +9,7 @@ namespace {
 
 class SteadyClock final : public Clock {
 public:
-    std::int64_t Steps() const override { return Now().count() / (kStepMs * 1000); }
+    std::int64_t Steps() const override { return Now().count() / (std::int64_t{kStepMs} * 1000); }
     int MsUntil(std::int64_t step) const override {
         const auto left = step * kStepMs * 1000 - Now().count();
         return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);

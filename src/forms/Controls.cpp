@@ -118,9 +118,4 @@ void TextBox::SetText(const std::string& text) {
     static_cast<QLineEdit*>(widget_)->setText(QString::fromStdString(text));
 }
 
-bool Image::HasPicture() const {
-    auto* label = static_cast<QLabel*>(widget_);
-    return !label->pixmap().isNull();
-}
-
 } // namespace qtt

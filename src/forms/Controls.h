@@ -122,7 +122,6 @@ public:
 class Image : public Control {
 public:
     using Control::Control;
-    bool HasPicture() const;
 };
 
 } // namespace qtt

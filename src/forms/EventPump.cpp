@@ -27,6 +27,10 @@ public:
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wake_.stop();
     }
+    void PumpUntilWoken() override {
+        if (TimerQueue::Dispatch()) return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 
 private:
     static constexpr int kMaxBlockMs = 40;
@@ -43,7 +47,16 @@ EventPump& ThePump() {
     return real;
 }
 
+void EventPump::PumpUntilWoken() { Pump(TheClock().Steps() + 1); }
+
 void InstallPump(EventPump* pump) { installedPump = pump; }
+
+void WakePump() {
+    // A posted event is never lost: a pump that blocks later finds it waiting.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] {}, Qt::QueuedConnection);
+}
 
 void Defer(std::function<void()> action) {
     QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));

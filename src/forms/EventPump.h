@@ -10,10 +10,16 @@ class EventPump {
 public:
     virtual ~EventPump() = default;
     virtual void Pump(std::int64_t untilStep) = 0;
+    // Runs pending work once, blocking until something arrives or WakePump is called, however
+    // many clock steps that takes. A pump without such a block steps the clock once instead.
+    virtual void PumpUntilWoken();
 };
 
 EventPump& ThePump();
 void InstallPump(EventPump* pump); // nullptr restores the real pump
+
+// Ends a PumpUntilWoken under way, or the next one; callable from any thread.
+void WakePump();
 
 // Runs an action once the current handler has returned, from whatever event loop is current.
 void Defer(std::function<void()> action);

@@ -9,12 +9,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <stdexcept>
 
 #include "forms/PictureFile.h"
 #include "forms/Runtime.h"
 #include "forms/Twips.h"
 #include "forms/Widgets.h"
+#include "forms/WindowManager.h"
 
 namespace qtt {
 namespace {
@@ -134,18 +137,29 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
 
 } // namespace
 
-// The top-level Qt window of a form: closing it asks the form, Enter presses the default button.
+// The top-level Qt window of a form: closing it asks the form, Enter presses the default button,
+// and each showing tells the window manager where the frame goes and what the frame offers.
 class FormWindow : public QWidget {
 public:
-    FormWindow(Form* form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {}
+    FormWindow(Form* form, const FormSpec& design)
+        : QWidget(nullptr, FlagsFor(design)), form_(form), design_(design) {}
 
     QPushButton* defaultButton = nullptr;
-    bool userClosable = true;
 
 protected:
+    // A close request from the frame, a shortcut or a pager reaches a window whose design has
+    // no close box only to be refused.
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
-        if (userClosable && form_->Loaded()) form_->Close();
+        if (design_.closeBox && form_->Loaded()) form_->Close();
+    }
+    // Comes after the native window exists and before it is mapped, on every showing.
+    void showEvent(QShowEvent* event) override {
+        if (!event->spontaneous()) {
+            DescribeFrame(this, design_);
+            form_->PlaceFrame();
+        }
+        QWidget::showEvent(event);
     }
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -175,6 +189,7 @@ private:
     }
 
     Form* form_;
+    FormSpec design_;
 };
 
 namespace {
@@ -208,10 +223,9 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
     // Message boxes and anything else left to the program's font use the forms' own, so no
     // second typeface is ever loaded.
     [[maybe_unused]] static const bool font = (QApplication::setFont(MakeFont(FontSpec{})), true);
-    window_ = std::make_unique<FormWindow>(this, FlagsFor(design));
+    window_ = std::make_unique<FormWindow>(this, design);
     window_->setObjectName(QString::fromUtf8(design.name));
     window_->setWindowTitle(QString::fromStdString(design.caption));
-    window_->userClosable = design.closeBox;
     window_->setFont(MakeFont(FontSpec{}));
     if (design.blackBackground) {
         QPalette palette = window_->palette();
@@ -238,7 +252,8 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
         order_.push_back(control.get());
         controls_.emplace(c.name, std::move(control));
     }
-    ApplyGeometry();
+    ApplySize();
+    PlaceFrame();
 }
 
 Form::~Form() {
@@ -257,27 +272,43 @@ double Form::Height() const { return ToTwips(heightPx_); }
 
 void Form::SetLeft(double twips) {
     leftPx_ = ToPixels(twips);
-    ApplyGeometry();
+    PlaceFrame();
 }
 void Form::SetTop(double twips) {
     topPx_ = ToPixels(twips);
-    ApplyGeometry();
+    PlaceFrame();
 }
 void Form::SetWidth(double twips) {
     widthPx_ = ToPixels(twips);
-    ApplyGeometry();
+    ApplySize();
 }
 void Form::SetHeight(double twips) {
     heightPx_ = ToPixels(twips);
-    ApplyGeometry();
+    ApplySize();
 }
 
-void Form::ApplyGeometry() {
+// The client area is the outer size less the fixed frame of the border style, whatever frame the
+// window manager draws, so every layout and every growing step stays as designed. A size change
+// leaves the frame's corner where it is, also where the player has dragged the window.
+void Form::ApplySize() {
     const FrameSize frame = FrameOf(border_);
     const int clientWidth = std::max(1, widthPx_ - frame.left - frame.right);
     const int clientHeight = std::max(1, heightPx_ - frame.top - frame.bottom);
     window_->setFixedSize(clientWidth, clientHeight);
-    window_->move(leftPx_ + frame.left, topPx_ + frame.top);
+}
+
+// Left and Top are the corner of the frame the window manager draws, with none the client's
+// corner. Once the frame's extents are known (or there is no frame), the widget turns the frame's
+// place into the client's itself and keeps its own geometry current for the size changes that
+// follow. Before that (not yet created, or mapped before the window manager has told its
+// extents, or no window manager at all) the window manager is asked for the frame's place
+// itself, so extents that arrive later change nothing. Reading back gives what was set, at once.
+void Form::PlaceFrame() {
+    QWindow* handle = window_->windowHandle();
+    if (handle && border_ != Border::None && handle->frameMargins().isNull())
+        handle->setFramePosition(QPoint(leftPx_, topPx_));
+    else
+        window_->move(leftPx_, topPx_);
 }
 
 void Form::EnsureLoaded() {
@@ -300,7 +331,6 @@ void Form::Show() {
         window_->show();
 }
 
-void Form::Hide() { window_->hide(); }
 bool Form::IsVisible() const { return window_->isVisible(); }
 
 void Form::Close() {

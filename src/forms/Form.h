@@ -28,9 +28,11 @@ struct KeyStroke {
     bool repeat = false; // a repeat of a key held down
 };
 
-// A top-level window measured in twips. Width and Height are the OUTER size: a fixed frame per
-// border style is added to the client area, so growing the outer size uncovers exactly what it
-// should. Sizes are kept in whole pixels; reading them back gives the rounded value.
+// A top-level window measured in twips. Left and Top are the corner of the frame as the window
+// manager draws it (the client's corner where there is none). Width and Height are the OUTER
+// size: a fixed frame per border style is added to the client area, so growing the outer size
+// uncovers exactly what it should. Places and sizes are kept in whole pixels; reading them back
+// gives the rounded value.
 class Form {
 public:
     Form(const FormSpec& design, std::span<const ControlSpec> layout);
@@ -53,7 +55,6 @@ public:
 
     // Runs Load the first time; shows the window (not modal), or brings an open one forward.
     void Show();
-    void Hide();
     bool IsVisible() const;
     bool Loaded() const { return loaded_; }
     void EnsureLoaded();
@@ -94,7 +95,9 @@ public:
     static int LoadedCount();
 
 private:
-    void ApplyGeometry();
+    friend class FormWindow;
+    void ApplySize();
+    void PlaceFrame();
     template <class T> T& As(const std::string& name) const;
 
     std::string name_;

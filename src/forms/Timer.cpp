@@ -18,7 +18,7 @@ std::function<void()>& Waker() {
 
 } // namespace
 
-Timer::Timer(std::string name, int intervalMs) : name_(std::move(name)), intervalMs_(intervalMs) {}
+Timer::Timer(std::string name) : name_(std::move(name)) {}
 
 Timer::~Timer() {
     if (queued_) TimerQueue::Remove(this);

@@ -9,7 +9,7 @@ namespace qtt {
 // and a handler that leaves its timer enabled is run again, as a ticking timer would.
 class Timer {
 public:
-    explicit Timer(std::string name = {}, int intervalMs = 1);
+    explicit Timer(std::string name = {});
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -18,7 +18,6 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool Running() const { return running_; }
-    int Interval() const { return intervalMs_; }
 
     std::function<void()> OnTimer;
 
@@ -27,7 +26,6 @@ private:
     void Run();
 
     std::string name_;
-    int intervalMs_;
     bool enabled_ = false;
     bool queued_ = false;
     bool running_ = false;

@@ -18,4 +18,9 @@ bool DoEvents() {
     return Form::AnyLoaded();
 }
 
+bool DoEventsUntilWoken() {
+    ThePump().PumpUntilWoken();
+    return Form::AnyLoaded();
+}
+
 } // namespace qtt

@@ -10,4 +10,7 @@ void Wait(double seconds);
 // window of the program is still loaded.
 bool DoEvents();
 
+// The same, but blocking past clock steps, until the next event or a call of WakePump.
+bool DoEventsUntilWoken();
+
 } // namespace qtt

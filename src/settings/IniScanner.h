@@ -12,7 +12,7 @@
 namespace qtt::ini {
 
 // Files are read in pieces of this size, whatever their length.
-inline constexpr std::size_t kReadChunk = 64 * 1024;
+inline constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
 
 struct SearchTarget {
     std::string_view section;

@@ -1,11 +1,12 @@
 #include "shell/App.h"
 
+#include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "forms/Pictures.h"
 #include "forms/Wait.h"
 #include "paths/ProgramFiles.h"
-#include "settings/Settings.h"
 #include "shell/MainWindow.h"
+#include "shell/OptionSettings.h"
 #include "shop/ShopWindow.h"
 
 namespace qtt {
@@ -24,24 +25,24 @@ Form1& App::Main() {
         Form1& m = *main_;
         game_.emplace(GameState{
             .squares = m.BigLabels(),
-            .status = m.Label10,
-            .pendingTake = m.Text1,
-            .start = m.Command1,
-            .stop = m.Command2,
-            .moneyX = shop.Label3,
-            .moneyO = shop.Label4,
-            .scoreX = m.Label13,
-            .scoreO = m.Label14,
-            .scoreTimerX = m.Timer1,
-            .scoreTimerO = m.Timer2,
-            .roundReset = m.Timer3,
+            .status = m.status,
+            .pendingTake = m.pendingTake,
+            .start = m.start,
+            .stop = m.stop,
+            .moneyX = shop.moneyX,
+            .moneyO = shop.moneyO,
+            .scoreX = m.scoreX,
+            .scoreO = m.scoreO,
+            .scoreTimerX = m.scoreTimerX,
+            .scoreTimerO = m.scoreTimerO,
+            .roundReset = m.roundReset,
         });
         field_.emplace(Battlefield{
             .game = *game_,
             .window = m,
-            .virusMessage = m.Label15,
-            .weapons = {&m.Option1, &m.Option2, &m.Option3, &m.Option4},
-            .help = m.Label26,
+            .virusMessage = m.virusMessage,
+            .weapons = m.Weapons(),
+            .help = m.weaponHelp,
         });
     }
     main_->EnsureLoaded();
@@ -65,25 +66,26 @@ Battlefield& App::Field() {
 
 void App::ShowCutScene() { sniper_.Get().Show(); }
 
-// Start plays the tune when the "Sound" setting is exactly "On".
 void App::StartMusic() {
-    if (ReadSetting("Options", "Sound", SettingsPath()) != "On") return;
+    if (!OptionOn("Sound")) return;
     music_.play(musicHost_, ProgramFile(kTuneFile), true);
 }
 
 void App::StopMusic() { music_.stop(); }
 
 bool App::Host::ProcessEvents() { return DoEvents(); }
+bool App::Host::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
+void App::Host::Wake() { WakePump(); }
 void App::Host::MessageBox(const std::string& text, int style) { MsgBox(text, style); }
 // The options can be changed only between games.
 void App::OpenOptions() {
     Form1& main = Main();
-    if (main.Command2.Enabled()) {
+    if (main.stop.Enabled()) {
         MsgBox("Stop current game to enter options", kPlain, "quarn tac toe");
         return;
     }
     main.SetState(WindowState::Minimised);
-    options_.Get(main, main.Command5, main.Command6, main.Command8, music_).Show();
+    options_.Get(main, music_).Show();
 }
 
 } // namespace qtt

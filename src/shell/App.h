@@ -54,6 +54,8 @@ private:
     // The music loop keeps the program's events flowing and tells its errors in boxes.
     struct Host final : MusicHost {
         bool ProcessEvents() override;
+        bool ProcessEventsUntilWoken() override;
+        void Wake() override;
         void MessageBox(const std::string& text, int style) override;
     } musicHost_;
 };

@@ -1,6 +1,9 @@
 #include "shell/MainWindow.h"
 
+#include <stdexcept>
+
 #include "attacks/Attacks.h"
+#include "attacks/PanelSizes.h"
 #include "core/Moves.h"
 #include "core/Rounds.h"
 #include "core/ScoreCounter.h"
@@ -21,9 +24,7 @@ const FormSpec kForm1{.name = "Form1",
                       .minButton = true,
                       .showInTaskbar = true};
 
-// The outer size the window opens at, and how far left of it the shop stands.
-constexpr double kNormalWidth = 6150;
-constexpr double kNormalHeight = 4020;
+// How far left of the window the shop stands.
 constexpr double kShopOffset = 2800;
 
 // The strike grid: each label aims at the square its caption names.
@@ -70,25 +71,25 @@ Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(ap
         bigLabels[static_cast<std::size_t>(n - 1)]->Click = move;
         topStrips[static_cast<std::size_t>(n - 1)]->Click = move;
     }
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
-    Command3.Click = [this] { Command3_Click(); };
-    Command4.Click = [this] { Command4_Click(); };
-    Command7.Click = [this] { Command7_Click(); };
-    Command5.Click = [this] { KillRandomSquare(app_.Field()); };
-    Command6.Click = [this] { SquerpesSimplex(app_.Field()); };
-    Command8.Click = [this] { OpenWarfarePanel(app_.Field()); };
+    start.Click = [this] { Start_Click(); };
+    stop.Click = [this] { Stop_Click(); };
+    exitGame.Click = [this] { Close(); };
+    info.Click = [this] { Info_Click(); };
+    options.Click = [this] { app_.OpenOptions(); };
+    killRandomSquare.Click = [this] { KillRandomSquare(app_.Field()); };
+    squerpesSimplex.Click = [this] { SquerpesSimplex(app_.Field()); };
+    plannedWarfare.Click = [this] { OpenWarfarePanel(app_.Field()); };
     for (const GridCell& cell : kStrikeGrid)
         GetLabel(cell.label).Click = [this, target = cell.target] { Strike(app_.Field(), target); };
-    Option4.Click = [this] { CancelAttack(app_.Field()); };
-    const std::array<OptionButton*, 4> weapons{&Option1, &Option2, &Option3, &Option4};
+    cancelAttack.Click = [this] { CancelAttack(app_.Field()); };
+    const std::array<OptionButton*, 4> weapons = Weapons();
     for (int option = 1; option <= 4; ++option)
         weapons[static_cast<std::size_t>(option - 1)]->MouseMove = [this, option] {
             ShowWeaponHelp(app_.Field(), option);
         };
-    Timer1.OnTimer = [this] { ScoreCounterRun(Label13, Timer1); };
-    Timer2.OnTimer = [this] { ScoreCounterRun(Label14, Timer2); };
-    Timer3.OnTimer = [this] { RoundReset(app_.Game()); };
+    scoreTimerX.OnTimer = [this] { ScoreCounterRun(scoreX, scoreTimerX); };
+    scoreTimerO.OnTimer = [this] { ScoreCounterRun(scoreO, scoreTimerO); };
+    roundReset.OnTimer = [this] { RoundReset(app_.Game()); };
     MakeAccessible();
 }
 
@@ -104,6 +105,12 @@ std::array<Label*, 9> Form1::TopStrips() const {
     for (int n = 1; n <= 9; ++n)
         labels[static_cast<std::size_t>(n - 1)] = &GetLabel("Label" + std::to_string(n + 27));
     return labels;
+}
+
+Label& Form1::StrikeCell(int target) const {
+    for (const GridCell& cell : kStrikeGrid)
+        if (cell.target == target) return GetLabel(cell.label);
+    throw std::out_of_range("no strike cell aims at square " + std::to_string(target));
 }
 
 void Form1::Form_Load() {
@@ -122,22 +129,18 @@ void Form1::Form_Unload() {
     EndProgram();
 }
 
-void Form1::Command1_Click() {
+void Form1::Start_Click() {
     StartGame(app_.Game());
     app_.StartMusic();
 }
 
-void Form1::Command2_Click() {
+void Form1::Stop_Click() {
     StopGame(app_.Game(), [this] { app_.StopMusic(); });
 }
 
-void Form1::Command3_Click() { Close(); }
-
-void Form1::Command4_Click() {
+void Form1::Info_Click() {
     MsgBox(InfoText(), kPlain, "info");
     MsgBox(BugsText(), kPlain, "bugs");
 }
-
-void Form1::Command7_Click() { app_.OpenOptions(); }
 
 } // namespace qtt

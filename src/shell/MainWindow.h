@@ -26,33 +26,38 @@ public:
     std::array<Label*, 9> BigLabels() const;
     std::array<Label*, 9> TopStrips() const;
 
-    Label& Label10 = GetLabel("Label10");
-    Label& Label11 = GetLabel("Label11");
-    Label& Label12 = GetLabel("Label12");
-    Label& Label13 = GetLabel("Label13");
-    Label& Label14 = GetLabel("Label14");
-    Label& Label15 = GetLabel("Label15");
-    Label& Label25 = GetLabel("Label25");
-    Label& Label26 = GetLabel("Label26");
-    Label& Label27 = GetLabel("Label27");
-    TextBox& Text1 = GetText("Text1");
-    CommandButton& Command1 = GetButton("Command1");
-    CommandButton& Command2 = GetButton("Command2");
-    CommandButton& Command3 = GetButton("Command3");
-    CommandButton& Command4 = GetButton("Command4");
-    CommandButton& Command5 = GetButton("Command5");
-    CommandButton& Command6 = GetButton("Command6");
-    CommandButton& Command7 = GetButton("Command7");
-    CommandButton& Command8 = GetButton("Command8");
-    Frame& Frame4 = GetFrame("Frame4");
-    Frame& Frame5 = GetFrame("Frame5");
-    OptionButton& Option1 = GetOption("Option1");
-    OptionButton& Option2 = GetOption("Option2");
-    OptionButton& Option3 = GetOption("Option3");
-    OptionButton& Option4 = GetOption("Option4");
-    Timer Timer1{"Timer1"};
-    Timer Timer2{"Timer2"};
-    Timer Timer3{"Timer3"};
+    // The controls the game reads and writes, by role; the layout keeps the designer's names.
+    Label& status = GetLabel("Label10");
+    Label& scoreX = GetLabel("Label13");
+    Label& scoreO = GetLabel("Label14");
+    TextBox& pendingTake = GetText("Text1"); // hidden: "0", or the mark bought with Take A Square
+    CommandButton& start = GetButton("Command1");
+    CommandButton& stop = GetButton("Command2");
+    CommandButton& exitGame = GetButton("Command3");
+    CommandButton& info = GetButton("Command4");
+    CommandButton& killRandomSquare = GetButton("Command5");
+    CommandButton& squerpesSimplex = GetButton("Command6");
+    CommandButton& options = GetButton("Command7");
+    CommandButton& plannedWarfare = GetButton("Command8");
+    Frame& virusPanel = GetFrame("Frame4");
+    Label& virusMessage = GetLabel("Label15");
+    Frame& warfarePanel = GetFrame("Frame5");
+    OptionButton& atomicBomb = GetOption("Option1");
+    OptionButton& napalmSweep = GetOption("Option2");
+    OptionButton& missile = GetOption("Option3");
+    OptionButton& cancelAttack = GetOption("Option4");
+    Label& weaponHelp = GetLabel("Label26");
+    Label& sniperHint = GetLabel("Label27");
+    Timer scoreTimerX{"Timer1"};
+    Timer scoreTimerO{"Timer2"};
+    Timer roundReset{"Timer3"};
+
+    // The Planned Warfare panel: the strike grid's cell aimed at a square, and the weapon options
+    // from Atomic Bomb to Cancel Attack.
+    Label& StrikeCell(int target) const;
+    std::array<OptionButton*, 4> Weapons() {
+        return {&atomicBomb, &napalmSweep, &missile, &cancelAttack};
+    }
 
 private:
     // Keyboard play and what a screen reader reads (MainWindowAccess.cpp).
@@ -61,11 +66,9 @@ private:
 
     void Form_Load();
     void Form_Unload();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command7_Click();
+    void Start_Click();
+    void Stop_Click();
+    void Info_Click();
 
     App& app_;
 };

@@ -10,10 +10,6 @@
 namespace qtt {
 namespace {
 
-// The strike grid's labels by target square, 1 to 9 (their captions, Part 2.3).
-constexpr const char* kTargets[] = {"Label16", "Label18", "Label20", "Label17", "Label19",
-                                    "Label21", "Label22", "Label23", "Label24"};
-
 std::string Number(int n) { return std::to_string(n); }
 
 // A square reads its mark, the banner piece it holds, or "empty".
@@ -34,15 +30,13 @@ void Form1::MakeAccessible() {
         square.DescribeBy(SquareContent);
         // The strip across the top of a cell is the same square again, for the mouse only.
         topStrips[static_cast<std::size_t>(n - 1)]->SetAccessibleHidden(true);
-        GetLabel(kTargets[n - 1]).SetAccessibleName("Target " + Number(n));
+        StrikeCell(n).SetAccessibleName("Target " + Number(n));
     }
-    Label& scoreX = GetLabel("Label13");
-    Label& scoreO = GetLabel("Label14");
     scoreX.SetAccessibleName("X's score");
     scoreO.SetAccessibleName("O's score");
     scoreX.DescribeBy(AsShown);
     scoreO.DescribeBy(AsShown);
-    GetLabel("Label10").SetLive(true);
+    status.SetLive(true);
 
     KeyDown = [this](const KeyStroke& stroke) { return BoardKey(stroke); };
 }
@@ -57,7 +51,7 @@ bool Form1::BoardKey(const KeyStroke& stroke) {
         BigLabels()[static_cast<std::size_t>(n - 1)]->RaiseClick();
         return true;
     }
-    if (Width() >= kWarfarePanelWidth) GetLabel(kTargets[n - 1]).RaiseClick();
+    if (Width() >= kWarfarePanelWidth) StrikeCell(n).RaiseClick();
     return true;
 }
 

@@ -1,8 +1,5 @@
 #include "shell/OptionsWindow.h"
 
-#include "paths/ProgramFiles.h"
-#include "settings/Settings.h"
-
 namespace qtt {
 namespace {
 
@@ -32,28 +29,24 @@ const ControlSpec kForm2Layout[] = {
     {"Check3", Kind::CheckBox, "Frame4", 120, 720, 1815, 195, "Planned Warfare", kSelected},
 };
 
-void Write(const char* key, const char* value) {
-    WriteSetting("Options", key, value, SettingsPath());
-}
-
-std::string Read(const char* key) { return ReadSetting("Options", key, SettingsPath()); }
-
 } // namespace
 
-Form2::Form2(Form& mainWindow, CommandButton& randomButton, CommandButton& squerpesButton,
-             CommandButton& plannedButton, const MusicPlayer& music)
+Form2::Form2(Form& mainWindow, const MusicPlayer& music)
     : Form(kForm2, kForm2Layout), main_(mainWindow), music_(music) {
     SetTabOrder({"Option1", "Option2", "Option3", "Option4", "Check1", "Check2", "Check3"});
     OnLoad = [this] { Form_Load(); };
     OnUnload = [this] { Form_Unload(); };
-    Check1.Click = [this, &randomButton] { Check_Click(Check1, "Random", randomButton); };
-    Check2.Click = [this, &squerpesButton] { Check_Click(Check2, "Squerpes", squerpesButton); };
-    Check3.Click = [this, &plannedButton] { Check_Click(Check3, "Planned", plannedButton); };
-    Option1.Click = [this] { Option_Click("Player", "Human"); };
-    Option2.Click = [this] { Option_Click("Player", "Computer"); };
-    Option3.Click = [this] { Option_Click("Sound", "On"); };
-    Option4.Click = [this] {
-        Option_Click("Sound", "Off");
+    for (std::size_t i = 0; i < attackBoxes_.size(); ++i)
+        attackBoxes_[i]->Click = [box = attackBoxes_[i], key = kAttackSwitches[i].key,
+                                  &button = main_.GetButton(kAttackSwitches[i].button)] {
+            WriteOption(key, box->Value() ? "On" : "Off");
+            button.SetEnabled(box->Value());
+        };
+    humanHuman.Click = [] { WriteOption("Player", "Human"); };
+    computerHuman.Click = [] { WriteOption("Player", "Computer"); };
+    soundOn.Click = [] { WriteOption("Sound", "On"); };
+    soundOff.Click = [this] {
+        WriteOption("Sound", "Off");
         music_.stop();
     };
 }
@@ -61,30 +54,20 @@ Form2::Form2(Form& mainWindow, CommandButton& randomButton, CommandButton& squer
 void Form2::Form_Load() {
     CentreForm(*this);
     MakeTopmost(*this);
-    const std::string random = Read("Random");
-    const std::string squerpes = Read("Squerpes");
-    const std::string planned = Read("Planned");
-    const std::string sound = Read("Sound");
-    const std::string player = Read("Player");
-    // Each change runs the control's click, so a value that is not the expected one is written
-    // back in its plain form.
-    Check1.SetValue(random == "On");
-    Check2.SetValue(squerpes == "On");
-    Check3.SetValue(planned == "On");
-    (sound == "On" ? Option3 : Option4).SetValue(true);
-    (player == "Human" ? Option1 : Option2).SetValue(true);
+    std::array<bool, std::size(kAttackSwitches)> allowed{};
+    for (std::size_t i = 0; i < allowed.size(); ++i) allowed[i] = OptionOn(kAttackSwitches[i].key);
+    const bool sound = OptionOn("Sound");
+    const bool human = ReadOption("Player") == "Human";
+    // Everything is read before anything is set: each change runs the control's click, so a
+    // value that is not the expected one is written back in its plain form.
+    for (std::size_t i = 0; i < allowed.size(); ++i) attackBoxes_[i]->SetValue(allowed[i]);
+    (sound ? soundOn : soundOff).SetValue(true);
+    (human ? humanHuman : computerHuman).SetValue(true);
 }
 
 void Form2::Form_Unload() {
     SetState(WindowState::Minimised);
     main_.SetState(WindowState::Normal);
 }
-
-void Form2::Check_Click(CheckBox& box, const char* key, CommandButton& button) {
-    Write(key, box.Value() ? "On" : "Off");
-    button.SetEnabled(box.Value());
-}
-
-void Form2::Option_Click(const char* key, const char* value) { Write(key, value); }
 
 } // namespace qtt

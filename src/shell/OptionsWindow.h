@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+
 #include "forms/Form.h"
+#include "shell/OptionSettings.h"
 #include "sound/MusicPlayer.h"
 
 namespace qtt {
@@ -7,25 +10,25 @@ namespace qtt {
 // "Program Options": the player mode, the sound and the three attacks, each click saved at once.
 class Form2 : public Form {
 public:
-    // The main window is minimised while the options are open; the attack buttons follow the
+    // The main window is minimised while the options are open; its attack buttons follow the
     // check boxes.
-    Form2(Form& mainWindow, CommandButton& randomButton, CommandButton& squerpesButton,
-          CommandButton& plannedButton, const MusicPlayer& music);
+    Form2(Form& mainWindow, const MusicPlayer& music);
 
-    OptionButton& Option1 = GetOption("Option1"); // Human/Human
-    OptionButton& Option2 = GetOption("Option2"); // Computer/Human
-    OptionButton& Option3 = GetOption("Option3"); // sound on
-    OptionButton& Option4 = GetOption("Option4"); // sound off
-    CheckBox& Check1 = GetCheck("Check1");        // Random
-    CheckBox& Check2 = GetCheck("Check2");        // Squerpes
-    CheckBox& Check3 = GetCheck("Check3");        // Planned Warfare
+    OptionButton& humanHuman = GetOption("Option1");
+    OptionButton& computerHuman = GetOption("Option2");
+    OptionButton& soundOn = GetOption("Option3");
+    OptionButton& soundOff = GetOption("Option4");
+    CheckBox& allowRandom = GetCheck("Check1");
+    CheckBox& allowSquerpes = GetCheck("Check2");
+    CheckBox& allowPlanned = GetCheck("Check3");
 
 private:
     void Form_Load();
     void Form_Unload();
-    void Check_Click(CheckBox& box, const char* key, CommandButton& button);
-    void Option_Click(const char* key, const char* value);
 
+    // The attacks' check boxes, in the order of their switches.
+    const std::array<CheckBox*, std::size(kAttackSwitches)> attackBoxes_{
+        &allowRandom, &allowSquerpes, &allowPlanned};
     Form& main_;
     const MusicPlayer& music_;
 };

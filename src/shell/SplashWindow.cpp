@@ -1,10 +1,11 @@
 #include "shell/SplashWindow.h"
 
+#include <array>
+
 #include "forms/Wait.h"
-#include "paths/ProgramFiles.h"
-#include "settings/Settings.h"
 #include "shell/App.h"
 #include "shell/MainWindow.h"
+#include "shell/OptionSettings.h"
 
 namespace qtt {
 namespace {
@@ -29,11 +30,6 @@ const ControlSpec kForm3Layout[] = {
     {"Label1", Kind::Label, "", 120, 3840, 4575, 255, "-Loading Forms, Settings", kOverPicture},
 };
 
-std::string Setting(const char* key) { return ReadSetting("Options", key, SettingsPath()); }
-
-// An attack can be used only when its setting is exactly "On".
-bool On(const std::string& value) { return value == "On"; }
-
 } // namespace
 
 Form3::Form3(App& app) : Form(kForm3, kForm3Layout), app_(app) {
@@ -42,42 +38,43 @@ Form3::Form3(App& app) : Form(kForm3, kForm3Layout), app_(app) {
     GetImage("Image1").SetAccessibleName("quarn tac toe");
     GetImage("Image1").SetAccessibleDescription(
         "Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion");
-    Timer1.OnTimer = [this] { Timer1_Timer(); };
+    loadingTimer.OnTimer = [this] { ShowLoading(); };
 }
 
 void Form3::Form_Load() {
     CentreForm(*this);
     MakeTopmost(*this);
-    Timer1.SetEnabled(true);
+    loadingTimer.SetEnabled(true);
 }
 
-void Form3::Timer1_Timer() {
+void Form3::AddDot() { progress.SetCaption(progress.Caption() + "."); }
+
+void Form3::ShowLoading() {
     Wait(2);
-    const std::string random = Setting("Random");
-    Label1.SetCaption("-Loading Forms, Settings.");
+    // Each attack's switch is read in turn, a dot apiece.
+    std::array<bool, std::size(kAttackSwitches)> allowed{};
+    for (std::size_t i = 0; i < allowed.size(); ++i) {
+        allowed[i] = OptionOn(kAttackSwitches[i].key);
+        AddDot();
+        Wait(0.1);
+    }
+    AddDot();
     Wait(0.1);
-    const std::string squerpes = Setting("Squerpes");
-    Label1.SetCaption("-Loading Forms, Settings..");
-    Wait(0.1);
-    const std::string planned = Setting("Planned");
-    Label1.SetCaption("-Loading Forms, Settings...");
-    Wait(0.1);
-    Label1.SetCaption("-Loading Forms, Settings....");
-    Wait(0.1);
-    // The first touch of the main window creates it; its Load shows the shop.
-    app_.Main().Command5.SetEnabled(On(random));
-    Label1.SetCaption("-Loading Forms, Settings.....");
-    Wait(0.2);
-    app_.Main().Command6.SetEnabled(On(squerpes));
-    Label1.SetCaption("-Loading Forms, Settings......");
-    Wait(0.2);
-    app_.Main().Command8.SetEnabled(On(planned));
-    Label1.SetCaption("Done, READY TO PLAY!?");
+    // Then applied to the attack buttons. The first touch of the main window creates it; its
+    // Load shows the shop.
+    for (std::size_t i = 0; i < allowed.size(); ++i) {
+        app_.Main().GetButton(kAttackSwitches[i].button).SetEnabled(allowed[i]);
+        if (i + 1 < allowed.size()) {
+            AddDot();
+            Wait(0.2);
+        }
+    }
+    progress.SetCaption("Done, READY TO PLAY!?");
     Wait(0.3);
     SetState(WindowState::Minimised);
     Wait(0.1);
     app_.Main().Show();
-    Timer1.SetEnabled(false);
+    loadingTimer.SetEnabled(false);
     Close();
 }
 

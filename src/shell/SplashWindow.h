@@ -12,14 +12,13 @@ class Form3 : public Form {
 public:
     explicit Form3(App& app);
 
-    Label& Label1 = GetLabel("Label1"); // the progress line
-    Label& Label2 = GetLabel("Label2");
-    Image& Image1 = GetImage("Image1");
-    Timer Timer1{"Timer1"};
+    Label& progress = GetLabel("Label1");
+    Timer loadingTimer{"Timer1"}; // runs the loading once the window is up
 
 private:
     void Form_Load();
-    void Timer1_Timer();
+    void ShowLoading();
+    void AddDot();
 
     App& app_;
 };

@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "shell/App.h"
+#include "shell/Platform.h"
 #include "sound/MusicPlayer.h"
 
 int main(int argc, char* argv[]) {
+    qtt::ChoosePlatformFromEnvironment();
     QApplication application(argc, argv);
     QApplication::setApplicationName("quarn tac toe");
     // The main window's Unload ends the program; nothing else may.

@@ -35,23 +35,23 @@ Form4::Form4(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
     // The focused Sniper option is the one the main window's hint about the key "1" means.
     SetTabOrder({"Option1", "Option2", "Option3", "Command1"});
     OnLoad = [this] { Form_Load(); };
-    Command1.Click = [this] { Command1_Click(); };
-    for (OptionButton* option : {&Option1, &Option2, &Option3})
+    buy.Click = [this] { Buy_Click(); };
+    for (OptionButton* option : {&sniper, &takeASquare, &hydrogenBomb})
         option->KeyPress = [this](int keyAscii) { Option_KeyPress(keyAscii); };
     // A screen reader reads each amount with its owner; the captions stay "0", "50", ...
-    GetLabel("Label3").SetAccessibleName("X's money");
-    GetLabel("Label4").SetAccessibleName("O's money");
-    for (const char* money : {"Label3", "Label4"})
-        GetLabel(money).DescribeBy([](const std::string& amount) { return amount; });
+    moneyX.SetAccessibleName("X's money");
+    moneyO.SetAccessibleName("O's money");
+    for (Label* money : {&moneyX, &moneyO})
+        money->DescribeBy([](const std::string& amount) { return amount; });
 }
 
 Item Form4::SelectedItem() const {
-    if (Option2.Value()) return Item::TakeASquare;
-    if (Option3.Value()) return Item::HydrogenBomb;
+    if (takeASquare.Value()) return Item::TakeASquare;
+    if (hydrogenBomb.Value()) return Item::HydrogenBomb;
     return Item::Sniper;
 }
 
-void Form4::Command1_Click() {
+void Form4::Buy_Click() {
     Buy(host_.Game(), SelectedItem(), [this] { host_.ShowCutScene(); });
 }
 

@@ -18,18 +18,18 @@ class Form4 : public Form {
 public:
     explicit Form4(ShopHost& host);
 
-    Label& Label3 = GetLabel("Label3");              // X's money
-    Label& Label4 = GetLabel("Label4");              // O's money
-    OptionButton& Option1 = GetOption("Option1");    // Sniper
-    OptionButton& Option2 = GetOption("Option2");    // Take A Square
-    OptionButton& Option3 = GetOption("Option3");    // Hydrogen Bomb
-    CommandButton& Command1 = GetButton("Command1"); // Buy
+    Label& moneyX = GetLabel("Label3");
+    Label& moneyO = GetLabel("Label4");
+    OptionButton& sniper = GetOption("Option1");
+    OptionButton& takeASquare = GetOption("Option2");
+    OptionButton& hydrogenBomb = GetOption("Option3");
+    CommandButton& buy = GetButton("Command1");
 
     Item SelectedItem() const;
 
 private:
     void Form_Load();
-    void Command1_Click();
+    void Buy_Click();
     void Option_KeyPress(int keyAscii);
 
     ShopHost& host_;

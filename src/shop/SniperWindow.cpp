@@ -1,5 +1,6 @@
 #include "shop/SniperWindow.h"
 
+#include "forms/Slide.h"
 #include "forms/Wait.h"
 
 namespace qtt {
@@ -18,15 +19,21 @@ const FormSpec kForm5{.name = "Form5",
 // clang-format off
 const ControlSpec kForm5Layout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
-    {"Image1", Kind::Image, "", 0, 0, 2715, 2100, "", {.picture = "sniper.bmp"}},
+    {"Image1", Kind::Image, "", 0, 0, 2715, 2100, "", {.picture = "sniper.bmp"}}, // the night scene
     {"Image3", Kind::Image, "", 2400, 430, 285, 180, "", {.visible = false, .picture = "flash.bmp"}},
-    {"Image2", Kind::Image, "", 3240, 0, 1800, 1485, "", {.picture = "target.bmp"}},
+    {"Image2", Kind::Image, "", 3240, 0, 1800, 1485, "", {.picture = "target.bmp"}}, // after the shot
 };
 // clang-format on
 
 constexpr double kSceneWidth = 2715;
-constexpr double kRevealedWidth = 5145;
 constexpr int kFlashes = 3;
+// Widening and re-centring together keeps the window growing to both sides.
+constexpr Slide kUncoverTarget{.edge = SizeEdge::Width,
+                               .step = 20,
+                               .pause = 1e-15,
+                               .limit = 5145,
+                               .test = LimitTest::AfterEachStep,
+                               .recentre = true};
 
 } // namespace
 
@@ -38,33 +45,28 @@ Form5::Form5() : Form(kForm5, kForm5Layout) {
     GetImage("Image3").SetAccessibleName("Muzzle flash");
     GetImage("Image2").SetAccessibleName("Target");
     GetImage("Image2").SetAccessibleDescription("An archery target, hit in the centre");
-    Timer1.OnTimer = [this] { Timer1_Timer(); };
+    sceneTimer.OnTimer = [this] { PlayScene(); };
 }
 
 void Form5::Form_Load() {
     SetWidth(kSceneWidth);
     CentreForm(*this);
     MakeTopmost(*this);
-    Timer1.SetEnabled(true);
+    sceneTimer.SetEnabled(true);
 }
 
-void Form5::Timer1_Timer() {
+void Form5::PlayScene() {
     Wait(2);
     for (int flash = 0; flash < kFlashes; ++flash) {
         if (flash > 0) Wait(0.1);
-        Image3.SetVisible(true);
+        muzzleFlash.SetVisible(true);
         Wait(0.1);
-        Image3.SetVisible(false);
+        muzzleFlash.SetVisible(false);
     }
     Wait(0.9);
-    // Widening and re-centring together keeps the window growing to both sides.
-    do {
-        SetWidth(Width() + 20);
-        CentreForm(*this);
-        Wait(1e-15);
-    } while (Width() < kRevealedWidth);
+    SlideWindow(*this, kUncoverTarget);
     Wait(4);
-    Timer1.SetEnabled(false);
+    sceneTimer.SetEnabled(false);
     Close();
 }
 

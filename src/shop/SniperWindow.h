@@ -10,14 +10,12 @@ class Form5 : public Form {
 public:
     Form5();
 
-    Image& Image1 = GetImage("Image1"); // the night scene
-    Image& Image2 = GetImage("Image2"); // the target after the shot
-    Image& Image3 = GetImage("Image3"); // the muzzle flash
-    Timer Timer1{"Timer1"};
+    Image& muzzleFlash = GetImage("Image3");
+    Timer sceneTimer{"Timer1"}; // plays the scene once the window is up
 
 private:
     void Form_Load();
-    void Timer1_Timer();
+    void PlayScene();
 };
 
 } // namespace qtt

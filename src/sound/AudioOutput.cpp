@@ -2,6 +2,7 @@
 
 #include "sound/AudioLog.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -9,27 +10,28 @@ namespace qtt {
 
 namespace {
 
-constexpr double kDefaultSampleRate = 44100.0;
-
 // FluidSynth's own 64-frame periods wake the audio thread 690 times a second, which costs a
-// sound server many times the CPU; background music can well be 46 ms late, and the loop's
-// restart one period late.
+// sound server many times the CPU. Two periods of 2048 frames (93 ms at the music's 22050 Hz)
+// keep the same 186 ms of sound queued as four of 1024 did, with half the wake-ups of the audio
+// thread and of the sound server's client. Stop is heard that late at most, and the loop's
+// restart is not held up by the period: the music waits for it at its end (RenderedSequence).
 struct DefaultSetting {
     const char* name;
     const char* value;
 };
-constexpr std::array kDeviceDefaults{DefaultSetting{"audio.period-size", "1024"},
-                                     DefaultSetting{"audio.periods", "4"}};
+constexpr std::array kDeviceDefaults{DefaultSetting{"audio.period-size", "2048"},
+                                     DefaultSetting{"audio.periods", "2"}};
 
 std::shared_ptr<AudioOutput>& OutputOverride() {
     static std::shared_ptr<AudioOutput> output;
     return output;
 }
 
-double SampleRateOf(fluid_synth_t* synth) {
-    double rate = kDefaultSampleRate;
-    fluid_settings_getnum(fluid_synth_get_settings(synth), "synth.sample-rate", &rate);
-    return rate;
+// Hands the driver's buffers to the source.
+int FillFromSource(void* source, int frames, int, float*[], int channels, float* out[]) {
+    if (channels < 2) return FLUID_FAILED;
+    static_cast<SoundSource*>(source)->Fill(out[0], out[1], frames);
+    return FLUID_OK;
 }
 
 bool Apply(fluid_settings_t* settings, const AudioSetting& setting) {
@@ -56,7 +58,7 @@ DeviceAudioOutput::DeviceAudioOutput(std::vector<AudioSetting> settings)
 
 DeviceAudioOutput::~DeviceAudioOutput() { Close(); }
 
-bool DeviceAudioOutput::Open(fluid_synth_t* synth, std::string& error) {
+bool DeviceAudioOutput::Open(SoundSource& source, int sampleRate, std::string& error) {
     Close();
     RouteSynthLogs();
     settings_ = new_fluid_settings();
@@ -64,8 +66,9 @@ bool DeviceAudioOutput::Open(fluid_synth_t* synth, std::string& error) {
         error = "out of memory";
         return false;
     }
-    fluid_settings_setnum(settings_, "synth.sample-rate", SampleRateOf(synth));
+    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
     std::vector<AudioSetting> settings;
+    settings.reserve(std::size(kDeviceDefaults) + overrides_.size());
     for (const auto& setting : kDeviceDefaults) {
         settings.push_back({setting.name, setting.value});
     }
@@ -78,7 +81,7 @@ bool DeviceAudioOutput::Open(fluid_synth_t* synth, std::string& error) {
         }
     }
     AudioLogCapture capture;
-    driver_ = new_fluid_audio_driver(settings_, synth);
+    driver_ = new_fluid_audio_driver2(settings_, FillFromSource, &source);
     if (driver_ == nullptr) {
         error = capture.Text();
         if (error.empty()) error = "the audio driver gave no reason";
@@ -89,31 +92,32 @@ bool DeviceAudioOutput::Open(fluid_synth_t* synth, std::string& error) {
 }
 
 void DeviceAudioOutput::Close() {
-    // The driver's thread renders from the synth: it must be gone before anything else is.
+    // The driver's thread takes sound from the source: it must be gone before anything else is.
     if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
     if (settings_ != nullptr) delete_fluid_settings(settings_);
     driver_ = nullptr;
     settings_ = nullptr;
 }
 
-bool MemoryAudioOutput::Open(fluid_synth_t* synth, std::string&) {
-    synth_ = synth;
+bool MemoryAudioOutput::Open(SoundSource& source, int sampleRate, std::string&) {
+    source_ = &source;
+    sampleRate_ = sampleRate;
     return true;
 }
 
-void MemoryAudioOutput::Close() { synth_ = nullptr; }
+void MemoryAudioOutput::Close() { source_ = nullptr; }
 
 std::vector<float> MemoryAudioOutput::Render(int frames) {
-    std::vector<float> samples(static_cast<std::size_t>(frames) * 2, 0.0f);
-    if (synth_ != nullptr && frames > 0) {
-        fluid_synth_write_float(synth_, frames, samples.data(), 0, 2, samples.data(), 1, 2);
+    std::vector<float> samples(static_cast<std::size_t>(std::max(frames, 0)) * 2, 0.0f);
+    if (source_ == nullptr || frames <= 0) return samples;
+    std::vector<float> left(static_cast<std::size_t>(frames));
+    std::vector<float> right(left.size());
+    source_->Fill(left.data(), right.data(), frames);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        samples[2 * i] = left[i];
+        samples[2 * i + 1] = right[i];
     }
     return samples;
-}
-
-int MemoryAudioOutput::SampleRate() const {
-    return synth_ != nullptr ? static_cast<int>(SampleRateOf(synth_))
-                             : static_cast<int>(kDefaultSampleRate);
 }
 
 void SetAudioOutputForTesting(std::shared_ptr<AudioOutput> output) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <system_error>
 
 namespace qtt {
@@ -35,11 +36,27 @@ void ReportAndClose(MusicHost& host, int code) {
     Send("close yada", reply);
 }
 
+// While alive, the end of the music wakes `host`.
+class WakeAtTheEnd {
+public:
+    explicit WakeAtTheEnd(MusicHost& host) : outer_(MusicEndListener()) {
+        SetMusicEndListener([&host] { host.Wake(); });
+    }
+    ~WakeAtTheEnd() { SetMusicEndListener(std::move(outer_)); }
+    WakeAtTheEnd(const WakeAtTheEnd&) = delete;
+    WakeAtTheEnd& operator=(const WakeAtTheEnd&) = delete;
+
+private:
+    std::function<void()> outer_;
+};
+
 // Runs the program's events and restarts the piece whenever it has ended; the music being
-// closed (the status query failing) ends the loop.
+// closed (the status query failing) ends the loop. A piece that tells its end lets the loop
+// sleep until an event or that end, instead of waking at every clock step to ask.
 void KeepLooping(MusicHost& host) {
+    const WakeAtTheEnd wake(host);
     std::string reply;
-    while (host.ProcessEvents()) {
+    while (MusicEndIsTold() ? host.ProcessEventsUntilWoken() : host.ProcessEvents()) {
         if (!Send("status yada mode", reply)) return;
         if (reply.starts_with("stopped")) Send("play yada from 1", reply);
     }

@@ -1,13 +1,17 @@
 #include "sound/Mci.h"
 
 #include "sound/AudioOutput.h"
+#include "sound/LiveSequence.h"
 #include "sound/MciCommand.h"
 #include "sound/MidiFile.h"
-#include "sound/Sequence.h"
+#include "sound/RenderedSequence.h"
+#include "sound/SoundFont.h"
 #include "sound/Synthesizer.h"
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <system_error>
 
 namespace qtt {
@@ -17,13 +21,66 @@ namespace {
 // Far beyond any tune; keeps a wrong file from being read whole into memory.
 constexpr std::uintmax_t kLargestMidiFile = 16u << 20;
 
+// A piece is rendered into memory whole and played from there unless it is longer than this;
+// ten minutes take 53 MB. A longer one is synthesized as it plays.
+constexpr double kLongestRenderedSeconds = 600.0;
+
+double& LongestRenderedSeconds() {
+    static double seconds = kLongestRenderedSeconds;
+    return seconds;
+}
+
+// What a rendering was made from: the same file with the same SoundFont sounds the same.
+struct RenderingKey {
+    std::vector<std::uint8_t> midi;
+    std::string soundFont;
+    std::uintmax_t soundFontSize = 0;
+    std::filesystem::file_time_type soundFontTime;
+    bool operator==(const RenderingKey&) const = default;
+};
+
+std::optional<RenderingKey> KeyFor(const std::vector<std::uint8_t>& midi) {
+    const auto soundFont = FindGeneralMidiSoundFont();
+    if (!soundFont) return std::nullopt;
+    std::error_code error;
+    RenderingKey key{midi, *soundFont, std::filesystem::file_size(*soundFont, error),
+                     std::filesystem::last_write_time(*soundFont, error)};
+    if (error) return std::nullopt;
+    return key;
+}
+
+// Told from the sound's own thread, so kept apart under its own lock.
+class EndListener {
+public:
+    void Set(std::function<void()> listener) {
+        std::lock_guard lock(mutex_);
+        listener_ = std::move(listener);
+    }
+    std::function<void()> Get() {
+        std::lock_guard lock(mutex_);
+        return listener_;
+    }
+    void Tell() {
+        std::lock_guard lock(mutex_);
+        if (listener_) listener_();
+    }
+
+private:
+    std::mutex mutex_;
+    std::function<void()> listener_;
+};
+
 // The one MIDI sequencer, held by at most one alias at a time. The synthesizer is declared
-// first so that it outlives the sequence when the program ends.
+// first so that it outlives the rendering and the sequence when the program ends; the last
+// piece rendered whole is kept for the next game.
 struct SequencerState {
     Synthesizer synthesizer;
+    std::optional<RenderingKey> renderedKey;
+    std::shared_ptr<RenderedPiece> rendered;
     std::string alias;
     std::unique_ptr<Sequence> sequence;
     std::function<void(const std::string&)> observer;
+    EndListener endListener;
 };
 
 SequencerState& State() {
@@ -47,6 +104,55 @@ int ReadMidi(const std::string& path, std::vector<std::uint8_t>& bytes, std::int
     return kMciOk;
 }
 
+// The rendering of `midi`, kept from an earlier game or started now.
+int Rendering(SequencerState& state, const std::vector<std::uint8_t>& midi, std::int64_t endTick,
+              double seconds, std::shared_ptr<RenderedPiece>& piece) {
+    auto key = KeyFor(midi);
+    if (key && state.rendered && state.renderedKey == key) {
+        piece = state.rendered;
+        return kMciOk;
+    }
+    if (const int result = state.synthesizer.Ensure(MidiPresets(midi)); result != kMciOk)
+        return result;
+    state.rendered.reset();
+    piece = std::make_shared<RenderedPiece>(seconds, SampleRateOf(state.synthesizer.Get()));
+    if (const int result = piece->Start(state.synthesizer, midi, endTick); result != kMciOk)
+        return result;
+    state.rendered = piece;
+    state.renderedKey = std::move(key);
+    return kMciOk;
+}
+
+int OpenRendered(SequencerState& state, const std::vector<std::uint8_t>& midi, std::int64_t endTick,
+                 double seconds) {
+    std::shared_ptr<RenderedPiece> piece;
+    if (const int result = Rendering(state, midi, endTick, seconds, piece); result != kMciOk)
+        return result;
+    auto sequence = std::make_unique<RenderedSequence>(piece, NewAudioOutput(),
+                                                       [] { State().endListener.Tell(); });
+    if (const int result = sequence->Start(); result != kMciOk) return result;
+    state.sequence = std::move(sequence);
+    return kMciOk;
+}
+
+int OpenLive(SequencerState& state, const std::vector<std::uint8_t>& midi, std::int64_t endTick) {
+    if (const int result = state.synthesizer.Ensure(MidiPresets(midi)); result != kMciOk)
+        return result;
+    auto sequence =
+        std::make_unique<LiveSequence>(state.synthesizer.Get(), endTick, NewAudioOutput());
+    if (const int result = sequence->Start(midi); result != kMciOk) return result;
+    state.sequence = std::move(sequence);
+    return kMciOk;
+}
+
+// A rendering that was not finished is not kept: the next open starts it afresh.
+void DropUnfinishedRendering(SequencerState& state) {
+    if (state.rendered && state.rendered.use_count() == 1 && !state.rendered->Now().whole) {
+        state.rendered.reset();
+        state.renderedKey.reset();
+    }
+}
+
 int Open(SequencerState& state, const MciCommand& command) {
     if (state.sequence) {
         return state.alias == command.alias ? FailWith(kMciAliasInUse)
@@ -55,11 +161,14 @@ int Open(SequencerState& state, const MciCommand& command) {
     std::vector<std::uint8_t> midi;
     std::int64_t endTick = 0;
     if (const int result = ReadMidi(command.path, midi, endTick); result != kMciOk) return result;
-    if (const int result = state.synthesizer.Ensure(MidiPresets(midi)); result != kMciOk)
+    const auto seconds = MidiEndSeconds(midi);
+    const int result = seconds && *seconds <= LongestRenderedSeconds()
+                           ? OpenRendered(state, midi, endTick, *seconds)
+                           : OpenLive(state, midi, endTick);
+    if (result != kMciOk) {
+        DropUnfinishedRendering(state);
         return result;
-    auto sequence = std::make_unique<Sequence>(state.synthesizer.Get(), endTick, NewAudioOutput());
-    if (const int result = sequence->Start(midi); result != kMciOk) return result;
-    state.sequence = std::move(sequence);
+    }
     state.alias = command.alias;
     return kMciOk;
 }
@@ -67,6 +176,7 @@ int Open(SequencerState& state, const MciCommand& command) {
 void Close(SequencerState& state) {
     state.sequence.reset();
     state.alias.clear();
+    DropUnfinishedRendering(state);
     state.synthesizer.Quiet();
 }
 
@@ -105,7 +215,24 @@ void SetMciCommandObserverForTesting(std::function<void(const std::string&)> obs
 void ForgetMusicSynthesizer() {
     auto& state = State();
     Close(state);
+    state.rendered.reset();
+    state.renderedKey.reset();
     state.synthesizer.Release();
+}
+
+void SetLongestRenderedPieceForTesting(double seconds) {
+    LongestRenderedSeconds() = seconds < 0 ? kLongestRenderedSeconds : seconds;
+}
+
+void SetMusicEndListener(std::function<void()> listener) {
+    State().endListener.Set(std::move(listener));
+}
+
+std::function<void()> MusicEndListener() { return State().endListener.Get(); }
+
+bool MusicEndIsTold() {
+    const auto& sequence = State().sequence;
+    return sequence && sequence->TellsItsEnd();
 }
 
 } // namespace qtt

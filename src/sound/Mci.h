@@ -17,7 +17,21 @@ int MciSendString(const std::string& command, std::string& reply);
 // Sees every command text before it is carried out; an empty function stops that.
 void SetMciCommandObserverForTesting(std::function<void(const std::string&)> observer);
 
-// Closes whatever is open and frees the synthesizer; the next open starts afresh.
+// Closes whatever is open and frees the synthesizer and the rendering kept; the next open starts
+// afresh.
 void ForgetMusicSynthesizer();
+
+// Pieces longer than `seconds` play live from now on; a negative length brings back the usual
+// ten minutes.
+void SetLongestRenderedPieceForTesting(double seconds);
+
+// Called, from the sound's own thread, each time the open piece has played to its end; an empty
+// function stops that. The one set before is returned by MusicEndListener.
+void SetMusicEndListener(std::function<void()> listener);
+std::function<void()> MusicEndListener();
+
+// Whether the open piece tells its end to that listener. A piece played from its rendering
+// does; one synthesized as it plays (too long to render) shows its end only in its status.
+bool MusicEndIsTold();
 
 } // namespace qtt

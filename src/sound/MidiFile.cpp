@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 namespace qtt {
 
@@ -97,6 +98,9 @@ std::uint32_t ChannelDataBytes(std::uint32_t status) {
 
 constexpr std::uint32_t kMeta = 0xFF;
 constexpr std::uint32_t kEndOfTrack = 0x2F;
+constexpr std::uint32_t kSetTempo = 0x51;
+constexpr int kTempoLength = 3;
+constexpr double kDefaultMicrosecondsPerBeat = 500000.0;
 
 // A channel message as the player sees it: its tick, status byte and up to two data bytes.
 struct ChannelEvent {
@@ -107,7 +111,8 @@ struct ChannelEvent {
 };
 
 // Walks one track to its end, checking each event's shape on the way and handing every channel
-// message to `onEvent`; the tick of the track's end.
+// message to `onEvent`, and every change of tempo as an event of status kMeta with the
+// microseconds a beat in data1; the tick of the track's end.
 template <typename OnEvent> std::optional<std::int64_t> WalkTrack(Bytes track, OnEvent&& onEvent) {
     std::int64_t tick = 0;
     std::uint32_t runningStatus = 0;
@@ -116,7 +121,12 @@ template <typename OnEvent> std::optional<std::int64_t> WalkTrack(Bytes track, O
         std::uint32_t status = track.Byte();
         if (status == kMeta) {
             const std::uint32_t type = track.Byte();
-            track.Skip(track.VariableLength());
+            const std::uint32_t length = track.VariableLength();
+            if (type == kSetTempo && length == kTempoLength) {
+                onEvent(ChannelEvent{tick, kMeta, track.BigEndian(kTempoLength)});
+            } else {
+                track.Skip(length);
+            }
             if (type == kEndOfTrack) break;
         } else if (status == 0xF0 || status == 0xF7) {
             track.Skip(track.VariableLength());
@@ -167,6 +177,28 @@ constexpr std::uint32_t kBankSelect = 0;
 
 std::optional<std::int64_t> MidiEndTick(const std::vector<std::uint8_t>& bytes) {
     return WalkFile(bytes, [](std::uint32_t, const ChannelEvent&) {});
+}
+
+std::optional<double> MidiEndSeconds(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::pair<std::int64_t, std::uint32_t>> tempos;
+    const auto end = WalkFile(bytes, [&](std::uint32_t, const ChannelEvent& e) {
+        if (e.status == kMeta) tempos.emplace_back(e.tick, e.data1);
+    });
+    if (!end) return std::nullopt;
+    Bytes file(bytes.data(), bytes.size());
+    const double division = ReadHeader(file)->division;
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    double seconds = 0.0;
+    std::int64_t tick = 0;
+    double microsecondsPerBeat = kDefaultMicrosecondsPerBeat;
+    for (const auto& [at, tempo] : tempos) {
+        if (at >= *end) break;
+        seconds += static_cast<double>(at - tick) * microsecondsPerBeat / division / 1e6;
+        tick = at;
+        microsecondsPerBeat = tempo;
+    }
+    return seconds + static_cast<double>(*end - tick) * microsecondsPerBeat / division / 1e6;
 }
 
 std::set<MidiPreset> MidiPresets(const std::vector<std::uint8_t>& bytes) {

@@ -13,6 +13,10 @@ namespace qtt {
 // bytes are not a well-formed file with at least one tick of music.
 std::optional<std::int64_t> MidiEndTick(const std::vector<std::uint8_t>& bytes);
 
+// How long the piece lasts from its start to its last event, in seconds, by its tempo changes.
+// Empty when the bytes are not a well-formed file with at least one tick of music.
+std::optional<double> MidiEndSeconds(const std::vector<std::uint8_t>& bytes);
+
 // An instrument of a SoundFont: its bank (128 for drum kits) and program.
 struct MidiPreset {
     int bank = 0;

@@ -10,6 +10,10 @@ struct MusicHost {
     // Handles pending window events, blocking until the next event or clock step; false once
     // no window of the program is loaded any more.
     virtual bool ProcessEvents() = 0;
+    // The same, but blocking past clock steps, until the next event or a call of Wake.
+    virtual bool ProcessEventsUntilWoken() = 0;
+    // Ends a ProcessEventsUntilWoken under way, or the next one; callable from any thread.
+    virtual void Wake() = 0;
     // A modal box with an OK button in one of the styles of forms/MessageStyle.h.
     virtual void MessageBox(const std::string& text, int style) = 0;
 };

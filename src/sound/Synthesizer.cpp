@@ -15,11 +15,17 @@ namespace qtt {
 
 namespace {
 
-std::string OrUnknown(std::string reason) {
+std::string OrUnknown(const std::string& reason) {
     return reason.empty() ? "FluidSynth gave no reason" : reason;
 }
 
 } // namespace
+
+int SampleRateOf(fluid_synth_t* synth) {
+    double rate = 0.0;
+    fluid_settings_getnum(fluid_synth_get_settings(synth), "synth.sample-rate", &rate);
+    return static_cast<int>(rate);
+}
 
 Synthesizer::~Synthesizer() { Release(); }
 

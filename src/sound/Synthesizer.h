@@ -10,6 +10,9 @@ namespace qtt {
 
 class AudioLogCapture;
 
+// The frames a second `synth` makes.
+int SampleRateOf(fluid_synth_t* synth);
+
 // FluidSynth with the General MIDI SoundFont. Made on the first open, not at start-up, and
 // then kept: a new one would cost 30 to 70 ms and a fresh read of the SoundFont per game.
 class Synthesizer {

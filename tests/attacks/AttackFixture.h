@@ -24,10 +24,10 @@ protected:
     Battlefield& field() { return app.Field(); }
     int width() { return static_cast<int>(main().Width()); }
     int height() { return static_cast<int>(main().Height()); }
-    std::string message() { return main().Label15.Caption(); }
+    std::string message() { return main().virusMessage.Caption(); }
 
     // The random draws fall on these squares in turn, the last one over and over.
-    void DrawSquares(std::vector<int> squares) {
+    void DrawSquares(const std::vector<int>& squares) {
         InstallRandomSource([this, squares] {
             const int n = squares[std::min(draws, squares.size() - 1)];
             ++draws;
@@ -42,11 +42,7 @@ protected:
     }
 
     // The strike grid cell aimed at a square, and the four options.
-    Label& GridCell(int target) {
-        static const char* const kCells[] = {"Label16", "Label18", "Label20", "Label17", "Label19",
-                                             "Label21", "Label22", "Label23", "Label24"};
-        return main().GetLabel(kCells[target - 1]);
-    }
+    Label& GridCell(int target) { return main().StrikeCell(target); }
     OptionButton& Option(int n) { return *field().weapons[static_cast<std::size_t>(n - 1)]; }
     // 1 to 4 for the selected option, 0 for none.
     int Chosen() {
@@ -104,7 +100,7 @@ protected:
             for (int n = 1; n <= 9; ++n)
                 if (was.board[n - 1] == '#' && is.board[n - 1] == '.')
                     events.push_back(at + "erase " + std::to_string(n));
-            if (was.message != is.message) events.push_back(at + "Label15 \"" + is.message + "\"");
+            if (was.message != is.message) events.push_back(at + "message \"" + is.message + "\"");
             if (withStatus && was.status != is.status)
                 events.push_back(at + "status \"" + is.status + "\"");
         }

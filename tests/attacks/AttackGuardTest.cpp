@@ -32,11 +32,11 @@ public:
     using AttackTest::main;
     using AttackTest::Option;
     using AttackTest::StopGame;
-    void OpenPanel() { Click(main().Command8); }
+    void OpenPanel() { Click(main().plannedWarfare); }
 };
 
-const auto kKill = [](Guard& g) { Click(g.main().Command5); };
-const auto kVirus = [](Guard& g) { Click(g.main().Command6); };
+const auto kKill = [](Guard& g) { Click(g.main().killRandomSquare); };
+const auto kVirus = [](Guard& g) { Click(g.main().squerpesSimplex); };
 const auto kOpen = [](Guard& g) { g.OpenPanel(); };
 const auto kCancel = [](Guard& g) { Click(g.Option(4)); };
 const auto kChooseMissile = [](Guard& g) { Click(g.Option(3)); };
@@ -58,11 +58,11 @@ const Intrusion kIntrusions[] = {
     {"SquareDuringTheVirus", {5}, kNothing, kVirus, 1.5,
      [](Guard& g) { g.ClickSquare(6); }, kOneErased, "O's Turn", 6150, 0},
     {"VirusDuringTheVirus", {5, 8}, kNothing, kVirus, 1.5,
-     [](Guard& g) { Click(g.main().Command6); }, kOneErased, "O's Turn", 6150, 0},
+     [](Guard& g) { Click(g.main().squerpesSimplex); }, kOneErased, "O's Turn", 6150, 0},
     {"KillDuringTheVirus", {5, 2}, kNothing, kVirus, 1.5,
-     [](Guard& g) { Click(g.main().Command5); }, kOneErased, "O's Turn", 6150, 0},
+     [](Guard& g) { Click(g.main().killRandomSquare); }, kOneErased, "O's Turn", 6150, 0},
     {"WarfareDuringTheVirus", {5}, kNothing, kVirus, 1.5,
-     [](Guard& g) { Click(g.main().Command8); }, kOneErased, "O's Turn", 6150, 0},
+     [](Guard& g) { Click(g.main().plannedWarfare); }, kOneErased, "O's Turn", 6150, 0},
     {"StrikeDuringTheOpening", {5}, kChooseMissile, kOpen, 0.5, kStrikeOn1, kUntouched,
      "X's Turn", 8055, 3},
     {"CancelDuringTheOpening", {5}, kChooseMissile, kOpen, 0.5, kCancel, kUntouched,
@@ -77,9 +77,9 @@ const Intrusion kIntrusions[] = {
      [](Guard& g) { g.ClickSquare(5); }, kOneErased, "O's Turn", 6150, 3},
     {"AttackButtonsDuringAStrike", {2}, kOpenWithMissile, kStrikeOn1, 0.1,
      [](Guard& g) {
-         Click(g.main().Command5);
-         Click(g.main().Command6);
-         Click(g.main().Command8);
+         Click(g.main().killRandomSquare);
+         Click(g.main().squerpesSimplex);
+         Click(g.main().plannedWarfare);
      },
      kOneErased, "O's Turn", 6150, 3},
     {"CancelDuringCancelsClosing", {5}, kOpen, kCancel, 0.5, kCancel, kUntouched, "X's Turn",
@@ -125,11 +125,11 @@ TEST_F(AttackGuard, StopAndTheShopStayUsableAndTheNextAttackRuns) {
     StartGame();
     DrawSquares({5});
     const double clicked = kit.Now();
-    kit.At(clicked + 1.0, [&] { PressKey(shop().Option1, '1'); });
+    kit.At(clicked + 1.0, [&] { PressKey(shop().sniper, '1'); });
     kit.At(clicked + 1.1, [&] { StopGame(); });
     kit.At(clicked + 1.2, [&] { EXPECT_EQ(status(), "Press Start"); });
-    Click(main().Command6);
-    EXPECT_EQ(shop().Label3.Caption(), "1000");
+    Click(main().squerpesSimplex);
+    EXPECT_EQ(shop().moneyX.Caption(), "1000");
     EXPECT_EQ(height(), 4020);
     EXPECT_EQ(message(), "");
     EXPECT_EQ(status(), "X's Turn"); // the hand-over under way still writes its text
@@ -137,7 +137,7 @@ TEST_F(AttackGuard, StopAndTheShopStayUsableAndTheNextAttackRuns) {
     StartGame();
     Play({5});
     DrawSquares({5});
-    Click(main().Command5);
+    Click(main().killRandomSquare);
     EXPECT_EQ(board(), ". . .|. . .|. . .");
     EXPECT_EQ(status(), "X's Turn");
 }
@@ -168,9 +168,9 @@ TEST_F(AttackGuard, IsReleasedWhenAnAttackIsLeftByAnException) {
 
 TEST_F(AttackGuard, NoAttackActsWithoutAGame) {
     const auto clickEverything = [&] {
-        Click(main().Command5);
-        Click(main().Command6);
-        Click(main().Command8);
+        Click(main().killRandomSquare);
+        Click(main().squerpesSimplex);
+        Click(main().plannedWarfare);
         for (int target = 1; target <= 9; ++target) Click(GridCell(target));
     };
     Click(Option(3));
@@ -185,7 +185,7 @@ TEST_F(AttackGuard, NoAttackActsWithoutAGame) {
 
     // Stopped with the panel open: it stays open, refuses strikes and closes on Cancel.
     StartGame();
-    Click(main().Command8);
+    Click(main().plannedWarfare);
     StopGame();
     FillBoard();
     Record();

@@ -55,7 +55,7 @@ TEST_F(WasteTurnTest, ShowsTurnWastedForThreeTenthsThenTheOtherPlayersTurn) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        main().Label10.SetCaption(c.before);
+        main().status.SetCaption(c.before);
         Record();
         WasteTurn(game());
         std::vector<std::string> expected = {"0.00 status \"Turn Wasted\"",
@@ -74,8 +74,8 @@ TEST_F(WasteTurnTest, KeepsTheTextItChoseBeforeThePause) {
     });
     WasteTurn(game());
     EXPECT_EQ(status(), "X's Turn");
-    main().Label10.SetCaption("X's Turn");
-    kit.At(kit.Now() + 0.1, [&] { main().Label10.SetCaption("Draw!"); });
+    main().status.SetCaption("X's Turn");
+    kit.At(kit.Now() + 0.1, [&] { main().status.SetCaption("Draw!"); });
     WasteTurn(game());
     EXPECT_EQ(status(), "O's Turn");
 }
@@ -105,10 +105,10 @@ TEST_F(KillRandomSquareTest, ErasesTheDrawnSquareWhateverItHoldsAndSpendsTheTurn
             game().Square(6).SetCaption("ER");
         }
         game().Square(c.square).SetCaption(c.holds);
-        main().Label10.SetCaption(c.before);
+        main().status.SetCaption(c.before);
         DrawSquares({c.square});
         Record();
-        Click(main().Command5);
+        Click(main().killRandomSquare);
         std::vector<std::string> expected;
         if (!c.holds.empty()) expected.push_back("0.00 erase " + std::to_string(c.square));
         expected.push_back("0.00 status \"Turn Wasted\"");

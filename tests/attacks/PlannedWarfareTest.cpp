@@ -8,13 +8,13 @@ enum Weapon { kNone = 0, kAtomicBomb = 1, kNapalmSweep = 2, kMissile = 3, kCance
 
 class PlannedWarfare : public AttackTest {
 protected:
-    void OpenPanel() { Click(main().Command8); }
+    void OpenPanel() { Click(main().plannedWarfare); }
     void Choose(int option) { Click(Option(option)); }
 
     // The erasures of one strike on a full board, timed from its click.
     std::vector<std::string> StrikeOnFullBoard(int weapon, int target) {
         FillBoard();
-        main().Label10.SetCaption("X's Turn");
+        main().status.SetCaption("X's Turn");
         OpenPanel();
         Choose(weapon);
         Record();
@@ -179,7 +179,7 @@ TEST_F(PlannedWarfare, CancelWithThePanelClosedLeavesTheWindowAlone) {
 TEST_F(PlannedWarfare, TheMouseOverAnOptionShowsItsHelp) {
     const std::string initial = "Click an attack method and hit a square to attack, click the "
                                 "cancel option to forget planned warfare";
-    EXPECT_EQ(main().Label26.Caption(), initial);
+    EXPECT_EQ(main().weaponHelp.Caption(), initial);
     struct Case {
         int option;
         std::string help;
@@ -193,7 +193,7 @@ TEST_F(PlannedWarfare, TheMouseOverAnOptionShowsItsHelp) {
     };
     for (const Case& c : cases) {
         MoveMouseOver(Option(c.option));
-        EXPECT_EQ(main().Label26.Caption(), c.help) << "option " << c.option;
+        EXPECT_EQ(main().weaponHelp.Caption(), c.help) << "option " << c.option;
     }
     EXPECT_EQ(Chosen(), kNone); // moving over an option does not choose it
 }
@@ -208,12 +208,12 @@ TEST_F(PlannedWarfare, TheChoiceAndTheHelpOutlastStrikesClosingsStopAndStart) {
     StartGame();
     OpenPanel();
     EXPECT_EQ(Chosen(), kNapalmSweep);
-    EXPECT_EQ(main().Label26.Caption(), "Destroy 1 square");
+    EXPECT_EQ(main().weaponHelp.Caption(), "Destroy 1 square");
     FillBoard();
     Click(GridCell(7));
     EXPECT_EQ(board(), "X O X|O X O|. . .");
     EXPECT_EQ(Chosen(), kNapalmSweep);
-    EXPECT_EQ(main().Label26.Caption(), "Destroy 1 square");
+    EXPECT_EQ(main().weaponHelp.Caption(), "Destroy 1 square");
 }
 
 TEST_F(PlannedWarfare, AWeaponChosenDuringAStrikeWaitsForTheNextOne) {

@@ -17,9 +17,9 @@ TEST_F(Virus, SpreadsAlongThePathOfItsStartSquare) {
         std::vector<std::string> timeline; // seconds after the panel has opened
         std::string board;                 // what is left of a full board
     };
-    const std::string spreading = "Label15 \"The Virus is spreading\"";
-    const std::string ended = "Label15 \"The Virus has ended\"";
-    const std::string cleared = "Label15 \"\"";
+    const std::string spreading = "message \"The Virus is spreading\"";
+    const std::string ended = "message \"The Virus has ended\"";
+    const std::string cleared = "message \"\"";
     // clang-format off
     const Case cases[] = {
         {1, {"0.10 erase 1", "0.10 " + spreading, "0.90 erase 2", "1.30 erase 5",
@@ -54,10 +54,10 @@ TEST_F(Virus, SpreadsAlongThePathOfItsStartSquare) {
     StartGame();
     for (const Case& c : cases) {
         FillBoard();
-        main().Label10.SetCaption("X's Turn");
+        main().status.SetCaption("X's Turn");
         DrawSquares({c.start});
         Record();
-        Click(main().Command6);
+        Click(main().squerpesSimplex);
         EXPECT_EQ(Timeline(kOpening, false), c.timeline) << "start " << c.start;
         EXPECT_EQ(board(), c.board) << "start " << c.start;
         EXPECT_EQ(status(), "O's Turn");
@@ -70,16 +70,16 @@ TEST_F(Virus, FromTheCentreAsAPlayerSeesIt) {
     FillBoard();
     DrawSquares({5});
     Record();
-    Click(main().Command6);
+    Click(main().squerpesSimplex);
     const std::vector<std::string> timeline = {
         "0.10 erase 5",
-        "0.10 Label15 \"The Virus is spreading\"",
+        "0.10 message \"The Virus is spreading\"",
         "0.90 erase 1",
         "1.30 erase 3",
         "1.70 erase 7",
         "2.10 erase 9",
-        "2.10 Label15 \"The Virus has ended\"",
-        "2.80 Label15 \"\"",
+        "2.10 message \"The Virus has ended\"",
+        "2.80 message \"\"",
         "3.46 status \"Turn Wasted\"", // after the 66 steps of the closing
         "3.76 status \"O's Turn\"",
     };
@@ -93,11 +93,11 @@ TEST_F(Virus, SaysItIsSpreadingAgainHalfASecondAfterThePanelOpened) {
     kit.At(opened + 0.09, [&] { EXPECT_EQ(message(), ""); });
     kit.At(opened + 0.1, [&] {
         EXPECT_EQ(message(), "The Virus is spreading");
-        main().Label15.SetCaption("");
+        main().virusMessage.SetCaption("");
     });
     kit.At(opened + 0.49, [&] { EXPECT_EQ(message(), ""); });
     kit.At(opened + 0.5, [&] { EXPECT_EQ(message(), "The Virus is spreading"); });
-    Click(main().Command6);
+    Click(main().squerpesSimplex);
     EXPECT_EQ(message(), "");
 }
 
@@ -105,7 +105,7 @@ TEST_F(Virus, ThePanelOpensIn66StepsTo5010AndClosesIn66BackTo4020) {
     StartGame();
     DrawSquares({5});
     Record();
-    Click(main().Command6);
+    Click(main().squerpesSimplex);
     const auto heights = Heights();
     ASSERT_EQ(heights.size(), 1u + 66 + 66);
     const std::vector<Size> opening(heights.begin(), heights.begin() + 67);
@@ -123,16 +123,16 @@ TEST_F(Virus, ThePanelOpensIn66StepsTo5010AndClosesIn66BackTo4020) {
 
 TEST_F(Virus, WithTheWarfarePanelOpenTheHintBelowItComesIntoView) {
     StartGame();
-    Click(main().Command8);
+    Click(main().plannedWarfare);
     DrawSquares({5});
     const QWidget* window = main().Window();
-    const QWidget* hint = main().Label27.Widget();
+    const QWidget* hint = main().sniperHint.Widget();
     kit.At(kit.Now() + kOpening + 0.1, [&] {
         EXPECT_EQ(width(), 8055);
         EXPECT_EQ(height(), 5010);
         EXPECT_TRUE(window->rect().contains(hint->geometry()));
     });
-    Click(main().Command6);
+    Click(main().squerpesSimplex);
     EXPECT_FALSE(window->rect().intersects(hint->geometry()));
     EXPECT_EQ(width(), 8055); // the virus leaves the other panel as it found it
 }

@@ -83,3 +83,21 @@ LAYOUTS = {title: Layout(title) for title in LAYOUT_FILES}
 
 # The nine squares' big labels, Square 1 to 9 in reading order.
 SQUARES = [f"Label{n}" for n in range(1, 10)]
+
+
+WINDOW_KEYS = {"main": MAIN_TITLE, "shop": SHOP_TITLE, "options": OPTIONS_TITLE, "splash": ""}
+
+
+def main(argv):
+    """layout.py WINDOW CONTROL...: each control's centre, "x y" in pixels from the corner of
+    the window's client area (WINDOW: main, shop, options or splash), for scripts that click."""
+    if len(argv) < 2 or argv[0] not in WINDOW_KEYS:
+        raise SystemExit(f"usage: layout.py {{{','.join(WINDOW_KEYS)}}} CONTROL...")
+    layout = LAYOUTS[WINDOW_KEYS[argv[0]]]
+    for name in argv[1:]:
+        print(*layout.centre(name))
+
+
+if __name__ == "__main__":
+    import sys
+    main(sys.argv[1:])

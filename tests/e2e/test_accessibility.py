@@ -36,8 +36,8 @@ class WhatAScreenReaderHears(GameTestCase):
             with self.subTest(window=title, control=name):
                 self.assertTrue(name in found, "nothing is announced where the control lies")
                 self.assertEqual(found[name].role, ROLES.get((title, name), KIND_ROLES[kind]))
-                names = NAMES.get(title, {})
-                self.assertEqual(found[name].name, names.get(name, layout.captions[name]))
+                given = NAMES.get(title, {})
+                self.assertEqual(found[name].name, given.get(name, layout.captions[name]))
                 if kind == "Label":
                     self.assertEqual(shown(found[name].accessible), layout.captions[name])
 

@@ -14,10 +14,11 @@ class Windows(unittest.TestCase):
             wins = x.wait_for(lambda: (w := x.windows()) and MAIN_TITLE in w and w)
             self.assertIn(MAIN_TITLE, wins)
             self.assertIn("Item To Buy", wins)
-            # 6150 x 4020 twips outer, centred at 0.85 of the screen's middle: client 402 x 241.
-            self.assertEqual(wins[MAIN_TITLE], (439, 324, 402, 241))
+            # 6150 x 4020 twips outer, centred at 0.85 of the screen's middle: client 402 x 241,
+            # at the corner of the outer window where no window manager draws a frame.
+            self.assertEqual(wins[MAIN_TITLE], (435, 301, 402, 241))
             # 2800 twips to the left, top edges level.
-            self.assertEqual(wins["Item To Buy"], (252, 324, 177, 129))
+            self.assertEqual(wins["Item To Buy"], (248, 301, 177, 129))
 
 
 if __name__ == "__main__":

@@ -76,8 +76,9 @@ std::string CheckAtRest(App& app) {
         return "main window height " + std::to_string(main.Height()) + " at rest";
     if (main.Width() != kNormalWidth && main.Width() != kWarfareOpenWidth)
         return "main window width " + std::to_string(main.Width()) + " at rest";
-    if (!main.Option4.Enabled()) return "Cancel Attack left disabled";
-    if (!main.Label15.Caption().empty()) return "virus message " + Quoted(main.Label15.Caption());
+    if (!main.cancelAttack.Enabled()) return "Cancel Attack left disabled";
+    if (!main.virusMessage.Caption().empty())
+        return "virus message " + Quoted(main.virusMessage.Caption());
     for (const Timer* timer : {&game.scoreTimerX, &game.scoreTimerO, &game.roundReset})
         if (timer->Enabled()) return timer->Name() + " still fired at rest";
     // Only the Start handler's loop keeps the music going, and it has returned.

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -62,12 +63,11 @@ bool Reachable(const Form* form, const Control& control) {
 }
 
 std::vector<Control*> ReachableControls(const Form* form,
-                                        std::initializer_list<const char*> except = {}) {
+                                        std::initializer_list<const Control*> except = {}) {
     std::vector<Control*> found;
     if (!Showing(form)) return found;
     for (Control* control : form->Controls()) {
-        bool excluded = false;
-        for (const char* name : except) excluded |= control->Name() == name;
+        const bool excluded = std::find(except.begin(), except.end(), control) != except.end();
         if (!excluded && Reachable(form, *control)) found.push_back(control);
     }
     return found;
@@ -92,9 +92,7 @@ bool ClickOneOf(Hands& h, const Form* form, const std::vector<Control*>& control
 Form1* Main(Hands& h) { return h.app.ExistingMain(); }
 Form4* Shop(Hands& h) { return &h.app.Shop(); }
 
-bool ClickMain(Hands& h, const char* name) {
-    return ClickIfReachable(h, Main(h), Main(h)->Get(name));
-}
+bool ClickOnMain(Hands& h, const Control& control) { return ClickIfReachable(h, Main(h), control); }
 
 // --- keys, to the control that has the keyboard focus in a window ---
 
@@ -142,20 +140,15 @@ bool ClickSquare(Hands& h) {
     return ClickIfReachable(h, main, target);
 }
 
-bool ClickStrikeCell(Hands& h) {
-    static const char* const kCells[] = {"Label16", "Label17", "Label18", "Label19", "Label20",
-                                         "Label21", "Label22", "Label23", "Label24"};
-    return ClickMain(h, kCells[h.Pick(9)]);
-}
+bool ClickStrikeCell(Hands& h) { return ClickOnMain(h, Main(h)->StrikeCell(1 + h.Pick(9))); }
 
-bool ClickWeapon(Hands& h) {
-    static const char* const kWeapons[] = {"Option1", "Option2", "Option3", "Option4"};
-    return ClickMain(h, kWeapons[h.Pick(4)]);
-}
+OptionButton& AWeapon(Hands& h) { return *Main(h)->Weapons()[static_cast<std::size_t>(h.Pick(4))]; }
+
+bool ClickWeapon(Hands& h) { return ClickOnMain(h, AWeapon(h)); }
 
 bool HoverWeapon(Hands& h) {
     Form1* main = Main(h);
-    const Control& option = main->Get("Option" + std::to_string(1 + h.Pick(4)));
+    const Control& option = AWeapon(h);
     if (!Reachable(main, option)) return false;
     h.note("mouse over " + NameOf(*main, option));
     MoveMouseOver(option);
@@ -164,7 +157,7 @@ bool HoverWeapon(Hands& h) {
 
 // Anything on the main window but Exit, which ends the program (a run of its own covers it).
 bool ClickAnythingOnMain(Hands& h) {
-    return ClickOneOf(h, Main(h), ReachableControls(Main(h), {"Command3"}));
+    return ClickOneOf(h, Main(h), ReachableControls(Main(h), {&Main(h)->exitGame}));
 }
 
 // Only the user can bring a minimised window back, from the task bar.
@@ -186,7 +179,7 @@ bool MinimiseMain(Hands& h) {
 
 bool ClickShopItem(Hands& h) {
     Form4* shop = Shop(h);
-    const std::vector<Control*> items{&shop->Option1, &shop->Option2, &shop->Option3};
+    const std::vector<Control*> items{&shop->sniper, &shop->takeASquare, &shop->hydrogenBomb};
     return ClickOneOf(h, shop, items);
 }
 
@@ -213,21 +206,21 @@ bool ClickOnCutScene(Hands& h) {
 // attacks, the shop and the options meet each other often.
 const Monkey::Choice kChoices[] = {
     {"square", 45, ClickSquare},
-    {"Start", 4, [](Hands& h) { return ClickMain(h, "Command1"); }},
-    {"Stop", 1, [](Hands& h) { return ClickMain(h, "Command2"); }},
-    {"Kill Random Square", 3, [](Hands& h) { return ClickMain(h, "Command5"); }},
-    {"Squerpes Simplex", 2, [](Hands& h) { return ClickMain(h, "Command6"); }},
-    {"Planned Warfare", 2, [](Hands& h) { return ClickMain(h, "Command8"); }},
+    {"Start", 4, [](Hands& h) { return ClickOnMain(h, Main(h)->start); }},
+    {"Stop", 1, [](Hands& h) { return ClickOnMain(h, Main(h)->stop); }},
+    {"Kill Random Square", 3, [](Hands& h) { return ClickOnMain(h, Main(h)->killRandomSquare); }},
+    {"Squerpes Simplex", 2, [](Hands& h) { return ClickOnMain(h, Main(h)->squerpesSimplex); }},
+    {"Planned Warfare", 2, [](Hands& h) { return ClickOnMain(h, Main(h)->plannedWarfare); }},
     {"strike", 5, ClickStrikeCell},
     {"weapon", 3, ClickWeapon},
     {"mouse over weapon", 2, HoverWeapon},
-    {"Info", 0.5, [](Hands& h) { return ClickMain(h, "Command4"); }},
-    {"Options", 2, [](Hands& h) { return ClickMain(h, "Command7"); }},
+    {"Info", 0.5, [](Hands& h) { return ClickOnMain(h, Main(h)->info); }},
+    {"Options", 2, [](Hands& h) { return ClickOnMain(h, Main(h)->options); }},
     {"main window control", 3, ClickAnythingOnMain},
     {"restore main window", 3, RestoreMain},
     {"minimise main window", 0.3, MinimiseMain},
     {"shop item", 3, ClickShopItem},
-    {"Buy", 3, [](Hands& h) { return ClickIfReachable(h, Shop(h), Shop(h)->Command1); }},
+    {"Buy", 3, [](Hands& h) { return ClickIfReachable(h, Shop(h), Shop(h)->buy); }},
     {"shop key 1", 2.5, [](Hands& h) { return PressOn(h, Shop(h), kOne); }},
     {"shop Enter", 1.5, [](Hands& h) { return PressOn(h, Shop(h), kEnter); }},
     {"shop other key", 2, [](Hands& h) { return PressOneOf(h, Shop(h), kOtherShopKeys); }},
@@ -242,14 +235,14 @@ const Monkey::Choice kChoices[] = {
 
 // Inputs the run itself decides on: ending a game (and so a music loop), closing the Planned
 // Warfare panel, and the two ways of ending the program.
-const Monkey::Choice kStop{"Stop", 0, [](Hands& h) { return ClickMain(h, "Command2"); }};
+const Monkey::Choice kStop{"Stop", 0, [](Hands& h) { return ClickOnMain(h, Main(h)->stop); }};
 const Monkey::Choice kCancelAttack{"Cancel Attack", 0,
-                                   [](Hands& h) { return ClickMain(h, "Option4"); }};
+                                   [](Hands& h) { return ClickOnMain(h, Main(h)->cancelAttack); }};
 const Monkey::Choice kQuit{"quit", 0, [](Hands& h) {
                                Main(h)->SetState(WindowState::Normal);
                                if (h.Chance(0.5)) {
                                    h.note("click Form1.Command3 (Exit)");
-                                   Click(Main(h)->Command3);
+                                   Click(Main(h)->exitGame);
                                } else {
                                    h.note("close box of Form1");
                                    CloseWindow(*Main(h));
@@ -464,9 +457,10 @@ std::string Monkey::Under() const {
     const auto add = [&](const std::string& what) { under += (under.empty() ? "" : ", ") + what; };
     if (depth_ > 0) add(std::to_string(depth_) + " input(s)");
     const Form1& main = *app_.ExistingMain();
-    for (const Timer* timer : {&main.Timer1, &main.Timer2, &main.Timer3})
+    for (const Timer* timer : {&main.scoreTimerX, &main.scoreTimerO, &main.roundReset})
         if (timer->Running()) add("Form1." + timer->Name());
-    if (const Form5* scene = app_.CutScene(); scene && scene->Timer1.Running()) add("Form5.Timer1");
+    if (const Form5* scene = app_.CutScene(); scene && scene->sceneTimer.Running())
+        add("Form5." + scene->sceneTimer.Name());
     if (AttackUnderWay()) add("an attack");
     return under;
 }

@@ -86,7 +86,7 @@ public:
     std::string KeySpelling(int key) { return Recase(kKeys[static_cast<std::size_t>(key)]); }
     std::string SectionSpelling() { return Pick<std::string>({"Options", "OPTIONS", "options"}); }
     int AnyKey() { return Below(static_cast<int>(kKeys.size())); }
-    std::size_t ChunkSize() { return static_cast<std::size_t>(1 + Below(9)); }
+    std::size_t ChunkSize() { return 1 + static_cast<std::size_t>(Below(9)); }
 
 private:
     static bool IsEdgeBlank(char c) { return c == ' ' || c == '\t'; }
@@ -228,7 +228,7 @@ std::optional<std::string> ReadInPieces(const std::string& path, const std::stri
                                         std::size_t chunk) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return std::nullopt;
-    const auto value = ini::FindValue(fd, {"Options", key, kCap}, chunk);
+    auto value = ini::FindValue(fd, {"Options", key, kCap}, chunk);
     ::close(fd);
     return value;
 }

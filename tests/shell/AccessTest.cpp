@@ -28,11 +28,7 @@ protected:
         QAccessibleTextInterface* text = reading->textInterface();
         return text ? text->text(0, text->characterCount()).toStdString() : "(no text)";
     }
-    Label& Target(int n) {
-        static const char* const grid[] = {"Label16", "Label18", "Label20", "Label17", "Label19",
-                                           "Label21", "Label22", "Label23", "Label24"};
-        return main().GetLabel(grid[n - 1]);
-    }
+    Label& Target(int n) { return main().StrikeCell(n); }
 };
 
 TEST_F(Access, TheDigitKeysPlayTheSquaresOfTheBoard) {
@@ -60,11 +56,11 @@ TEST_F(Access, TheKeypadDigitsPlayTooFromTopLeftToBottomRight) {
 
 TEST_F(Access, KeysReachTheBoardFromTheButtonWithTheFocus) {
     StartGame();
-    QTest::keyClick(main().Command2.Widget(), Qt::Key_5); // Stop has no use for a digit
+    QTest::keyClick(main().stop.Widget(), Qt::Key_5); // Stop has no use for a digit
     EXPECT_EQ(board(), ". . .|. X .|. . .");
-    EXPECT_TRUE(main().Command2.Enabled());
-    QTest::keyClick(main().Command2.Widget(), Qt::Key_Space); // but Space still presses it
-    EXPECT_FALSE(main().Command2.Enabled());
+    EXPECT_TRUE(main().stop.Enabled());
+    QTest::keyClick(main().stop.Widget(), Qt::Key_Space); // but Space still presses it
+    EXPECT_FALSE(main().stop.Enabled());
 }
 
 TEST_F(Access, KeysWinARoundThatResetsAsAClickedOneDoes) {
@@ -72,10 +68,10 @@ TEST_F(Access, KeysWinARoundThatResetsAsAClickedOneDoes) {
     for (int n : {1, 4, 2, 5, 3}) PressDigit(n);
     EXPECT_EQ(board(), "X X X|WI NN ER|. . .");
     EXPECT_EQ(status(), "X wins");
-    EXPECT_EQ(shop().Label3.Caption(), "50");
+    EXPECT_EQ(shop().moneyX.Caption(), "50");
     kit.RunFor(2.5);
     EXPECT_EQ(board(), ". . .|. . .|. . .");
-    EXPECT_EQ(main().Label13.Caption(), "1");
+    EXPECT_EQ(main().scoreX.Caption(), "1");
     EXPECT_EQ(status(), "X's Turn");
 }
 
@@ -105,10 +101,10 @@ TEST_F(Access, AKeyHeldDownPlaysOnce) {
 TEST_F(Access, ADigitPlacesAPendingTakeOnAnOccupiedSquare) {
     StartGame();
     PressDigit(5);
-    main().Text1.SetText("O");
+    main().pendingTake.SetText("O");
     PressDigit(5);
     EXPECT_EQ(board(), ". . .|. O .|. . .");
-    EXPECT_EQ(main().Text1.Text(), "0");
+    EXPECT_EQ(main().pendingTake.Text(), "0");
     EXPECT_EQ(status(), "X's Turn");
 }
 
@@ -116,7 +112,7 @@ TEST_F(Access, DigitsDuringAnAttackAreIgnoredAsClicksAre) {
     StartGame();
     Play({5});
     kit.At(kit.Now() + 0.1, [&] { PressDigit(1); });
-    Click(main().Command5); // Kill Random Square: 0.3 s of "Turn Wasted"
+    Click(main().killRandomSquare); // Kill Random Square: 0.3 s of "Turn Wasted"
     EXPECT_EQ(square(1), "");
     EXPECT_EQ(status(), "X's Turn");
 }
@@ -127,9 +123,9 @@ TEST_F(Access, CtrlAndADigitStrikeThatTargetWhileThePlannedWarfarePanelIsOpen) {
     PressDigit(5, Qt::ControlModifier); // the panel is closed: nothing
     EXPECT_EQ(board(), "X . .|. O .|. . X");
     EXPECT_EQ(status(), "O's Turn");
-    Click(main().Command8);
+    Click(main().plannedWarfare);
     ASSERT_EQ(main().Width(), 8055);
-    Click(main().Option3); // Missile
+    Click(main().missile); // Missile
     PressDigit(5, Qt::ControlModifier);
     EXPECT_EQ(board(), "X . .|. . .|. . X");
     EXPECT_EQ(status(), "X's Turn");
@@ -138,10 +134,10 @@ TEST_F(Access, CtrlAndADigitStrikeThatTargetWhileThePlannedWarfarePanelIsOpen) {
 
 TEST_F(Access, TheKeypadStrikesTooAndPlainDigitsStillPlayWhileThePanelIsOpen) {
     StartGame();
-    Click(main().Command8);
+    Click(main().plannedWarfare);
     PressDigit(3);
     EXPECT_EQ(square(3), "X");
-    Click(main().Option3);
+    Click(main().missile);
     QTest::keyClick(main().Window(), Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(square(3), "");
     EXPECT_EQ(status(), "X's Turn");
@@ -149,10 +145,10 @@ TEST_F(Access, TheKeypadStrikesTooAndPlainDigitsStillPlayWhileThePanelIsOpen) {
 
 TEST_F(Access, TheShopsKeyAndItsTabOrderAreUntouched) {
     StartGame();
-    PressKey(shop().Option1, '1');
-    EXPECT_EQ(shop().Label3.Caption(), "1000");
+    PressKey(shop().sniper, '1');
+    EXPECT_EQ(shop().moneyX.Caption(), "1000");
     EXPECT_EQ(board(), ". . .|. . .|. . .");
-    EXPECT_EQ(shop().Option1.Widget()->nextInFocusChain(), shop().Option2.Widget());
+    EXPECT_EQ(shop().sniper.Widget()->nextInFocusChain(), shop().takeASquare.Widget());
 }
 
 TEST_F(Access, TheSquaresAreReadByNumberWithWhatTheyHold) {
@@ -182,22 +178,22 @@ TEST_F(Access, TheSquaresAreReadByNumberWithWhatTheyHold) {
 }
 
 TEST_F(Access, ScoresAndMoneyAreReadWithTheirOwners) {
-    EXPECT_EQ(main().Label13.AccessibleName(), "X's score");
-    EXPECT_EQ(main().Label14.AccessibleName(), "O's score");
-    EXPECT_EQ(shop().Label3.AccessibleName(), "X's money");
-    EXPECT_EQ(shop().Label4.AccessibleName(), "O's money");
+    EXPECT_EQ(main().scoreX.AccessibleName(), "X's score");
+    EXPECT_EQ(main().scoreO.AccessibleName(), "O's score");
+    EXPECT_EQ(shop().moneyX.AccessibleName(), "X's money");
+    EXPECT_EQ(shop().moneyO.AccessibleName(), "O's money");
     StartGame();
     Play({1, 4, 2, 5, 3});
     kit.RunFor(1);
-    EXPECT_EQ(main().Label13.AccessibleDescription(), "1");
-    EXPECT_EQ(Text(Reading(main().Label13)), "1");
-    EXPECT_EQ(shop().Label3.AccessibleDescription(), "50");
-    EXPECT_EQ(Text(Reading(shop().Label3)), "50");
-    EXPECT_EQ(shop().Label3.Caption(), "50");
+    EXPECT_EQ(main().scoreX.AccessibleDescription(), "1");
+    EXPECT_EQ(Text(Reading(main().scoreX)), "1");
+    EXPECT_EQ(shop().moneyX.AccessibleDescription(), "50");
+    EXPECT_EQ(Text(Reading(shop().moneyX)), "50");
+    EXPECT_EQ(shop().moneyX.Caption(), "50");
 }
 
 TEST_F(Access, TheStatusLineIsAStatusBarThatAnnouncesThroughANotification) {
-    QAccessibleInterface* status = Reading(main().Label10);
+    QAccessibleInterface* status = Reading(main().status);
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
     EXPECT_EQ(status->text(QAccessible::Name).toStdString(), "Press Start");
     ASSERT_EQ(status->childCount(), 1);
@@ -209,21 +205,23 @@ TEST_F(Access, TheStatusLineIsAStatusBarThatAnnouncesThroughANotification) {
     EXPECT_EQ(status->text(QAccessible::Name).toStdString(), "X's Turn");
     EXPECT_EQ(Text(status), "X's Turn");
     // Every other label is plain text.
-    EXPECT_EQ(Reading(main().Label15)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Reading(main().Label15)->childCount(), 0);
+    EXPECT_EQ(Reading(main().virusMessage)->role(), QAccessible::StaticText);
+    EXPECT_EQ(Reading(main().virusMessage)->childCount(), 0);
 }
 
 TEST_F(Access, ThePicturesAreDescribedInAFewWords) {
     Form3 splash(app);
-    EXPECT_EQ(splash.Image1.AccessibleName(), "quarn tac toe");
-    EXPECT_NE(splash.Image1.AccessibleDescription().find("tic-tac-toe board"), std::string::npos);
-    EXPECT_EQ(Reading(splash.Image1)->role(), QAccessible::Graphic);
+    EXPECT_EQ(splash.GetImage("Image1").AccessibleName(), "quarn tac toe");
+    EXPECT_NE(splash.GetImage("Image1").AccessibleDescription().find("tic-tac-toe board"),
+              std::string::npos);
+    EXPECT_EQ(Reading(splash.GetImage("Image1"))->role(), QAccessible::Graphic);
     Form5 sniper;
-    EXPECT_EQ(sniper.Image1.AccessibleName(), "Sniper");
-    EXPECT_NE(sniper.Image1.AccessibleDescription().find("rifleman"), std::string::npos);
-    EXPECT_EQ(sniper.Image2.AccessibleName(), "Target");
-    EXPECT_NE(sniper.Image2.AccessibleDescription().find("target"), std::string::npos);
-    EXPECT_EQ(sniper.Image3.AccessibleName(), "Muzzle flash");
+    EXPECT_EQ(sniper.GetImage("Image1").AccessibleName(), "Sniper");
+    EXPECT_NE(sniper.GetImage("Image1").AccessibleDescription().find("rifleman"),
+              std::string::npos);
+    EXPECT_EQ(sniper.GetImage("Image2").AccessibleName(), "Target");
+    EXPECT_NE(sniper.GetImage("Image2").AccessibleDescription().find("target"), std::string::npos);
+    EXPECT_EQ(sniper.muzzleFlash.AccessibleName(), "Muzzle flash");
 }
 
 } // namespace

@@ -10,21 +10,21 @@ using Board = GameTest;
 
 TEST_F(Board, OpensIdleWithNothingOnTheBoard) {
     EXPECT_EQ(status(), "Press Start");
-    EXPECT_TRUE(main().Command1.Enabled());
-    EXPECT_FALSE(main().Command2.Enabled());
-    EXPECT_EQ(main().Text1.Text(), "0");
-    EXPECT_EQ(shop().Label3.Caption(), "0");
-    EXPECT_EQ(main().Label13.Caption(), "0");
+    EXPECT_TRUE(main().start.Enabled());
+    EXPECT_FALSE(main().stop.Enabled());
+    EXPECT_EQ(main().pendingTake.Text(), "0");
+    EXPECT_EQ(shop().moneyX.Caption(), "0");
+    EXPECT_EQ(main().scoreX.Caption(), "0");
 }
 
 TEST_F(Board, NoClickOnAnyOfTheEighteenTargetsChangesAnythingWithoutAGame) {
-    main().Text1.SetText("X");
+    main().pendingTake.SetText("X");
     for (int n = 1; n <= 9; ++n) {
         ClickSquare(n);
         ClickStrip(n);
     }
     EXPECT_EQ(board(), ". . .|. . .|. . .");
-    EXPECT_EQ(main().Text1.Text(), "X");
+    EXPECT_EQ(main().pendingTake.Text(), "X");
     EXPECT_EQ(status(), "Press Start");
 }
 
@@ -45,8 +45,8 @@ TEST_F(Board, ACompletedLineWritesTheBannerPaysAndResetsTwoSecondsLater) {
     Play({1, 4, 2, 7, 3}); // X takes the top row
     EXPECT_EQ(board(), "X X X|WI NN ER|O . .");
     EXPECT_EQ(status(), "X wins");
-    EXPECT_EQ(shop().Label3.Caption(), "50");
-    EXPECT_EQ(shop().Label4.Caption(), "0");
+    EXPECT_EQ(shop().moneyX.Caption(), "50");
+    EXPECT_EQ(shop().moneyO.Caption(), "0");
     const double won = kit.Now();
     kit.At(won + 1.98, [&] {
         EXPECT_EQ(status(), "X wins");
@@ -55,8 +55,8 @@ TEST_F(Board, ACompletedLineWritesTheBannerPaysAndResetsTwoSecondsLater) {
     kit.RunFor(2.5);
     EXPECT_EQ(board(), ". . .|. . .|. . .");
     EXPECT_EQ(status(), "X's Turn");
-    EXPECT_EQ(main().Label13.Caption(), "1");
-    EXPECT_EQ(main().Label14.Caption(), "0");
+    EXPECT_EQ(main().scoreX.Caption(), "1");
+    EXPECT_EQ(main().scoreO.Caption(), "0");
 }
 
 TEST_F(Board, TheNinthMarkWithoutALineIsADrawForItsPlayer) {
@@ -64,10 +64,10 @@ TEST_F(Board, TheNinthMarkWithoutALineIsADrawForItsPlayer) {
     Play({1, 2, 3, 5, 4, 6, 8, 7, 9});
     EXPECT_EQ(status(), "Draw!");
     EXPECT_EQ(board(), "X O X|X O O|O X X");
-    EXPECT_EQ(shop().Label3.Caption(), "50");
+    EXPECT_EQ(shop().moneyX.Caption(), "50");
     kit.RunFor(3);
-    EXPECT_EQ(main().Label13.Caption(), "1");
-    EXPECT_EQ(main().Label14.Caption(), "0");
+    EXPECT_EQ(main().scoreX.Caption(), "1");
+    EXPECT_EQ(main().scoreO.Caption(), "0");
 }
 
 TEST_F(Board, TheNinthMarkCompletingALineIsAWin) {
@@ -94,11 +94,11 @@ TEST_F(Board, AWinDuringTheResetPauseMergesIntoTheResetUnderWay) {
     Play({1, 7, 2, 8, 3}); // X takes the top row; O holds 7 and 8
     const double won = kit.Now();
     kit.At(won + 0.5, [&] { ClickSquare(9); }); // an O, completing the bottom row
-    kit.At(won + 1.0, [&] { main().Timer3.SetEnabled(true); });
+    kit.At(won + 1.0, [&] { main().roundReset.SetEnabled(true); });
     kit.Watch([&] { return board(); });
     kit.RunFor(4);
-    EXPECT_EQ(shop().Label4.Caption(), "50");
-    EXPECT_EQ(main().Label14.Caption(), "1");
+    EXPECT_EQ(shop().moneyO.Caption(), "50");
+    EXPECT_EQ(main().scoreO.Caption(), "1");
     int emptied = 0;
     for (const auto& sample : kit.Samples())
         if (sample.value == ". . .|. . .|. . .") ++emptied;
@@ -145,12 +145,12 @@ TEST_F(Board, MarksStayAfterStopAndTheNextStartClearsThem) {
 TEST_F(Board, APendingTakeOverwritesAnOccupiedSquareForWhoeverClicks) {
     StartGame();
     Play({5, 1}); // X on 5, O on 1: X to move
-    main().Text1.SetText("O");
+    main().pendingTake.SetText("O");
     ClickSquare(5);
     EXPECT_EQ(square(5), "O");
-    EXPECT_EQ(main().Text1.Text(), "0");
+    EXPECT_EQ(main().pendingTake.Text(), "0");
     EXPECT_EQ(status(), "X's Turn");
-    main().Text1.SetText("X");
+    main().pendingTake.SetText("X");
     ClickSquare(1); // X's turn, but the pending X lands on O's square all the same
     EXPECT_EQ(square(1), "X");
     EXPECT_EQ(status(), "O's Turn");
@@ -159,17 +159,17 @@ TEST_F(Board, APendingTakeOverwritesAnOccupiedSquareForWhoeverClicks) {
 TEST_F(Board, APendingMarkCompletingALineWinsAndMayOverwriteTheBanner) {
     StartGame();
     Play({1, 4, 2, 7, 3});
-    main().Text1.SetText("O");
-    ClickSquare(5); // "NN" becomes O; the column 2-5-8 is X, O, empty: no line
+    main().pendingTake.SetText("O");
+    ClickSquare(5); // over the banner's "NN", as over any mark; 2-5-8 is no line
     EXPECT_EQ(square(5), "O");
     EXPECT_EQ(status(), "X's Turn");
     kit.RunFor(2.5);
-    Play({1, 2, 5}); // X 1, O 2, X 5
-    main().Text1.SetText("X");
-    ClickSquare(2); // X overwrites O's 2? no line for X through 2: 1-3 has no 3, 5-8 no 8
+    Play({1, 2, 5}); // X on 1 and 5, O on 2
+    main().pendingTake.SetText("X");
+    ClickSquare(2); // over O's mark: 1-2-3 and 2-5-8 still lack a square, so play goes on
     EXPECT_EQ(status(), "O's Turn");
-    main().Text1.SetText("X");
-    ClickSquare(9); // 1-5-9 for X
+    main().pendingTake.SetText("X");
+    ClickSquare(9); // completes 1-5-9
     EXPECT_EQ(status(), "X wins");
 }
 
@@ -180,8 +180,8 @@ TEST_F(Board, MoneyAndScoresCarryOverFromGameToGame) {
         kit.RunFor(2.5);
         StopGame();
     }
-    EXPECT_EQ(shop().Label3.Caption(), "150");
-    EXPECT_EQ(main().Label13.Caption(), "3");
+    EXPECT_EQ(shop().moneyX.Caption(), "150");
+    EXPECT_EQ(main().scoreX.Caption(), "3");
 }
 
 TEST(Numbers, PlainDigitsHoweverLarge) {

@@ -26,33 +26,30 @@ TEST_F(MainWindow, OpensAtItsNormalSizeWithTheShopToItsLeft) {
 
 TEST_F(MainWindow, ThePanelsAndTheHintLieOutsideTheClientArea) {
     const QWidget* window = main().Window();
-    for (const char* name : {"Frame4", "Frame5", "Label27"}) {
-        const QWidget* widget = main().Get(name).Widget();
-        EXPECT_FALSE(window->rect().intersects(widget->geometry())) << name;
-    }
+    const Control* outside[] = {&main().virusPanel, &main().warfarePanel, &main().sniperHint};
+    for (const Control* control : outside)
+        EXPECT_FALSE(window->rect().intersects(control->Widget()->geometry())) << control->Name();
     // At 8055 x 5010 both panels and the hint are in full view.
     main().SetWidth(8055);
     main().SetHeight(5010);
-    for (const char* name : {"Frame4", "Frame5", "Label27"}) {
-        const QWidget* widget = main().Get(name).Widget();
-        EXPECT_TRUE(window->rect().contains(widget->geometry())) << name;
-    }
+    for (const Control* control : outside)
+        EXPECT_TRUE(window->rect().contains(control->Widget()->geometry())) << control->Name();
 }
 
 TEST_F(MainWindow, TheShopOffersItsItemsWithTheSniperFocused) {
-    EXPECT_TRUE(shop().Option1.Value());
-    EXPECT_EQ(shop().Option1.Caption(), "Sniper ($300)");
-    EXPECT_EQ(shop().Option2.Caption(), "Take A Square ($50)");
-    EXPECT_EQ(shop().Option3.Caption(), "Hydrogen Bomb ($100)");
+    EXPECT_TRUE(shop().sniper.Value());
+    EXPECT_EQ(shop().sniper.Caption(), "Sniper ($300)");
+    EXPECT_EQ(shop().takeASquare.Caption(), "Take A Square ($50)");
+    EXPECT_EQ(shop().hydrogenBomb.Caption(), "Hydrogen Bomb ($100)");
     const QWidget* focus = shop().Window()->focusWidget();
-    EXPECT_EQ(focus, shop().Option1.Widget());
-    EXPECT_EQ(shop().Option1.Widget()->nextInFocusChain(), shop().Option2.Widget());
-    EXPECT_EQ(shop().Option2.Widget()->nextInFocusChain(), shop().Option3.Widget());
-    EXPECT_EQ(shop().Option3.Widget()->nextInFocusChain(), shop().Command1.Widget());
+    EXPECT_EQ(focus, shop().sniper.Widget());
+    EXPECT_EQ(shop().sniper.Widget()->nextInFocusChain(), shop().takeASquare.Widget());
+    EXPECT_EQ(shop().takeASquare.Widget()->nextInFocusChain(), shop().hydrogenBomb.Widget());
+    EXPECT_EQ(shop().hydrogenBomb.Widget()->nextInFocusChain(), shop().buy.Widget());
 }
 
 TEST_F(MainWindow, InfoShowsTwoBoxesInOrder) {
-    Click(main().Command4);
+    Click(main().info);
     ASSERT_EQ(kit.boxes.size(), 2u);
     EXPECT_EQ(kit.boxes[0].title, "info");
     EXPECT_EQ(kit.boxes[0].style, 0);
@@ -71,7 +68,7 @@ TEST_F(MainWindow, ExitEndsTheProgramAtOnce) {
     EXPECT_EXIT(
         {
             InstallTerminator([] { std::_Exit(7); });
-            Click(main().Command3);
+            Click(main().exitGame);
             std::_Exit(1);
         },
         ::testing::ExitedWithCode(7), "");

@@ -21,7 +21,7 @@ protected:
         std::ofstream(folder.path / "tictac.ini", std::ios::binary) << text;
     }
     Form2& Open() {
-        Click(main().Command7);
+        Click(main().options);
         Form2* options = app.Options();
         EXPECT_NE(options, nullptr);
         return *options;
@@ -30,16 +30,16 @@ protected:
 
 TEST_F(Options, WithoutASettingsFileEverythingIsOffAndWrittenBackInOrder) {
     Form2& options = Open();
-    EXPECT_FALSE(options.Check1.Value());
-    EXPECT_FALSE(options.Check2.Value());
-    EXPECT_FALSE(options.Check3.Value());
-    EXPECT_TRUE(options.Option4.Value());
-    EXPECT_TRUE(options.Option2.Value());
+    EXPECT_FALSE(options.allowRandom.Value());
+    EXPECT_FALSE(options.allowSquerpes.Value());
+    EXPECT_FALSE(options.allowPlanned.Value());
+    EXPECT_TRUE(options.soundOff.Value());
+    EXPECT_TRUE(options.computerHuman.Value());
     EXPECT_EQ(File(), "[Options]\nRandom=Off\nSquerpes=Off\nPlanned=Off\nSound=Off\n"
                       "Player=Computer\n");
-    EXPECT_FALSE(main().Command5.Enabled());
-    EXPECT_FALSE(main().Command6.Enabled());
-    EXPECT_FALSE(main().Command8.Enabled());
+    EXPECT_FALSE(main().killRandomSquare.Enabled());
+    EXPECT_FALSE(main().squerpesSimplex.Enabled());
+    EXPECT_FALSE(main().plannedWarfare.Enabled());
     EXPECT_EQ(main().State(), WindowState::Minimised);
     EXPECT_TRUE(options.IsVisible());
     EXPECT_TRUE(options.Topmost());
@@ -52,9 +52,10 @@ TEST_F(Options, AFileOfExpectedValuesIsLeftByteForByte) {
     Write(file);
     Open();
     Form2* options = app.Options();
-    EXPECT_TRUE(options->Check1.Value() && options->Check2.Value() && options->Check3.Value());
-    EXPECT_TRUE(options->Option3.Value());
-    EXPECT_TRUE(options->Option1.Value());
+    EXPECT_TRUE(options->allowRandom.Value() && options->allowSquerpes.Value() &&
+                options->allowPlanned.Value());
+    EXPECT_TRUE(options->soundOn.Value());
+    EXPECT_TRUE(options->humanHuman.Value());
     CloseWindow(*options);
     kit.RunFor(0.1);
     EXPECT_EQ(File(), file);
@@ -63,19 +64,19 @@ TEST_F(Options, AFileOfExpectedValuesIsLeftByteForByte) {
 TEST_F(Options, EachClickSavesAtOnceAndTheBoxesDriveTheAttackButtons) {
     Write("[Options]\nRandom=On\nSquerpes=On\nPlanned=On\nSound=On\nPlayer=Human\n");
     Form2& options = Open();
-    Click(options.Check1);
+    Click(options.allowRandom);
     EXPECT_EQ(ReadSetting("Options", "Random", SettingsPath()), "Off");
-    EXPECT_FALSE(main().Command5.Enabled());
-    Click(options.Check1);
+    EXPECT_FALSE(main().killRandomSquare.Enabled());
+    Click(options.allowRandom);
     EXPECT_EQ(ReadSetting("Options", "Random", SettingsPath()), "On");
-    EXPECT_TRUE(main().Command5.Enabled());
-    Click(options.Check3);
-    EXPECT_FALSE(main().Command8.Enabled());
-    Click(options.Option2);
+    EXPECT_TRUE(main().killRandomSquare.Enabled());
+    Click(options.allowPlanned);
+    EXPECT_FALSE(main().plannedWarfare.Enabled());
+    Click(options.computerHuman);
     EXPECT_EQ(ReadSetting("Options", "Player", SettingsPath()), "Computer");
-    Click(options.Option4);
+    Click(options.soundOff);
     EXPECT_EQ(ReadSetting("Options", "Sound", SettingsPath()), "Off");
-    Click(options.Option3);
+    Click(options.soundOn);
     EXPECT_EQ(ReadSetting("Options", "Sound", SettingsPath()), "On");
     EXPECT_EQ(File(),
               "[Options]\nRandom=On\nSquerpes=On\nPlanned=Off\nSound=On\nPlayer=Computer\n");
@@ -83,7 +84,7 @@ TEST_F(Options, EachClickSavesAtOnceAndTheBoxesDriveTheAttackButtons) {
 
 TEST_F(Options, RefusedWhileAGameRuns) {
     StartGame();
-    Click(main().Command7);
+    Click(main().options);
     ASSERT_EQ(kit.boxes.size(), 1u);
     EXPECT_EQ(kit.boxes[0].text, "Stop current game to enter options");
     EXPECT_EQ(kit.boxes[0].title, "quarn tac toe");
@@ -95,9 +96,9 @@ TEST_F(Options, PressedAgainWhileOpenOnlyBringsItForward) {
     Form2& options = Open();
     main().SetState(WindowState::Normal); // restored by hand
     Write("[Options]\nRandom=On\nSquerpes=On\nPlanned=On\nSound=On\nPlayer=Human\n");
-    Click(main().Command7);
+    Click(main().options);
     EXPECT_EQ(app.Options(), &options);
-    EXPECT_FALSE(options.Check1.Value()); // not read again
+    EXPECT_FALSE(options.allowRandom.Value()); // not read again
     EXPECT_EQ(main().State(), WindowState::Minimised);
 }
 
@@ -109,8 +110,8 @@ TEST_F(Options, ClosingRestoresTheMainWindowAndTheNextOpeningReadsAfresh) {
     EXPECT_EQ(app.Options(), nullptr);
     Write("[Options]\nRandom=On\nSquerpes=Off\nPlanned=Off\nSound=Off\nPlayer=Human\n");
     Form2& again = Open();
-    EXPECT_TRUE(again.Check1.Value());
-    EXPECT_TRUE(again.Option1.Value());
+    EXPECT_TRUE(again.allowRandom.Value());
+    EXPECT_TRUE(again.humanHuman.Value());
 }
 
 TEST_F(Options, AGameCanBeStartedWhileTheWindowIsOpenAndItsBoxesStillWork) {
@@ -118,8 +119,8 @@ TEST_F(Options, AGameCanBeStartedWhileTheWindowIsOpenAndItsBoxesStillWork) {
     main().SetState(WindowState::Normal);
     StartGame();
     EXPECT_EQ(status(), "X's Turn");
-    Click(options.Check2);
-    EXPECT_TRUE(main().Command6.Enabled());
+    Click(options.allowSquerpes);
+    EXPECT_TRUE(main().squerpesSimplex.Enabled());
 }
 
 } // namespace

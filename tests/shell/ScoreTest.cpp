@@ -6,12 +6,57 @@ namespace {
 
 using Score = GameTest;
 
-std::vector<std::string> Frames(const std::string& oldText, const std::string& newText) {
-    std::vector<std::string> frames{oldText};
-    for (int k = 18; k >= 0; --k) frames.push_back(oldText + std::string(k, ' ') + newText);
-    frames.push_back(newText);
-    return frames;
-}
+// What the score label shows frame by frame: the new number eighteen spaces after the old one,
+// one space closer each frame, then alone.
+// clang-format off
+const std::vector<std::string> kZeroToOne = {
+    "0",
+    "0                  1",
+    "0                 1",
+    "0                1",
+    "0               1",
+    "0              1",
+    "0             1",
+    "0            1",
+    "0           1",
+    "0          1",
+    "0         1",
+    "0        1",
+    "0       1",
+    "0      1",
+    "0     1",
+    "0    1",
+    "0   1",
+    "0  1",
+    "0 1",
+    "01",
+    "1",
+};
+
+const std::vector<std::string> kNineToTen = {
+    "9",
+    "9                  10",
+    "9                 10",
+    "9                10",
+    "9               10",
+    "9              10",
+    "9             10",
+    "9            10",
+    "9           10",
+    "9          10",
+    "9         10",
+    "9        10",
+    "9       10",
+    "9      10",
+    "9     10",
+    "9    10",
+    "9   10",
+    "9  10",
+    "9 10",
+    "910",
+    "10",
+};
+// clang-format on
 
 std::vector<std::string> Values(const std::vector<TestKit::Sample>& samples) {
     std::vector<std::string> values;
@@ -20,42 +65,42 @@ std::vector<std::string> Values(const std::vector<TestKit::Sample>& samples) {
 }
 
 TEST_F(Score, TheFirstPointSlidesInOverNineteenFrames) {
-    kit.Watch([&] { return main().Label13.Caption(); });
-    main().Timer1.SetEnabled(true);
+    kit.Watch([&] { return main().scoreX.Caption(); });
+    main().scoreTimerX.SetEnabled(true);
     kit.RunFor(1);
-    EXPECT_EQ(Values(kit.Samples()), Frames("0", "1"));
+    EXPECT_EQ(Values(kit.Samples()), kZeroToOne);
     // One clock step per frame.
     const auto& s = kit.Samples();
     EXPECT_NEAR(s.back().time - s[1].time, 0.19, 1e-9);
-    EXPECT_FALSE(main().Timer1.Enabled());
+    EXPECT_FALSE(main().scoreTimerX.Enabled());
 }
 
 TEST_F(Score, FromNineToTen) {
-    main().Label14.SetCaption("9");
-    kit.Watch([&] { return main().Label14.Caption(); });
-    main().Timer2.SetEnabled(true);
+    main().scoreO.SetCaption("9");
+    kit.Watch([&] { return main().scoreO.Caption(); });
+    main().scoreTimerO.SetEnabled(true);
     kit.RunFor(1);
-    EXPECT_EQ(Values(kit.Samples()), Frames("9", "10"));
+    EXPECT_EQ(Values(kit.Samples()), kNineToTen);
     EXPECT_EQ(kit.Samples()[19].value, "910");
 }
 
 TEST_F(Score, AFiringDuringARunAddsNothingButOneAfterItDoes) {
-    main().Timer1.SetEnabled(true);
-    kit.At(0.05, [&] { main().Timer1.SetEnabled(true); });
+    main().scoreTimerX.SetEnabled(true);
+    kit.At(0.05, [&] { main().scoreTimerX.SetEnabled(true); });
     kit.RunFor(1);
-    EXPECT_EQ(main().Label13.Caption(), "1");
-    main().Timer1.SetEnabled(true);
+    EXPECT_EQ(main().scoreX.Caption(), "1");
+    main().scoreTimerX.SetEnabled(true);
     kit.RunFor(1);
-    EXPECT_EQ(main().Label13.Caption(), "2");
+    EXPECT_EQ(main().scoreX.Caption(), "2");
 }
 
 TEST_F(Score, BothCountersRunAtOnceEachOnItsOwnLabel) {
-    main().Label13.SetCaption("4");
-    main().Timer1.SetEnabled(true);
-    main().Timer2.SetEnabled(true);
+    main().scoreX.SetCaption("4");
+    main().scoreTimerX.SetEnabled(true);
+    main().scoreTimerO.SetEnabled(true);
     kit.RunFor(1);
-    EXPECT_EQ(main().Label13.Caption(), "5");
-    EXPECT_EQ(main().Label14.Caption(), "1");
+    EXPECT_EQ(main().scoreX.Caption(), "5");
+    EXPECT_EQ(main().scoreO.Caption(), "1");
 }
 
 TEST_F(Score, StopDuringTheAnimationKeepsThePoint) {
@@ -63,7 +108,7 @@ TEST_F(Score, StopDuringTheAnimationKeepsThePoint) {
     Play({1, 4, 2, 7, 3});
     kit.At(kit.Now() + 0.05, [&] { StopGame(); });
     kit.RunFor(3);
-    EXPECT_EQ(main().Label13.Caption(), "1");
+    EXPECT_EQ(main().scoreX.Caption(), "1");
     EXPECT_EQ(status(), "X's Turn"); // the reset under way at Stop still writes its text
 }
 

@@ -25,7 +25,7 @@ TEST_F(Startup, TheSplashOpensAloneThenTheShopThenTheMainWindow) {
     EXPECT_EQ(Form::LoadedCount(), 1);
     kit.Watch([&] {
         Form3* s = app.Splash();
-        std::string seen = s && s->Loaded() ? s->Label1.Caption() : "(no splash)";
+        std::string seen = s && s->Loaded() ? s->progress.Caption() : "(no splash)";
         if (s && s->Loaded() && s->State() == WindowState::Minimised) seen += " minimised";
         if (app.Shop().IsVisible()) seen += " +shop";
         if (app.ExistingMain() && app.ExistingMain()->IsVisible()) seen += " +main";
@@ -72,9 +72,9 @@ TEST_F(Startup, AttackButtonsAreEnabledOnlyByExactlyOn) {
         App fresh{LinkedMusic()};
         fresh.Start();
         kit.RunFor(4);
-        EXPECT_EQ(fresh.Main().Command5.Enabled(), c.random);
-        EXPECT_EQ(fresh.Main().Command6.Enabled(), c.squerpes);
-        EXPECT_EQ(fresh.Main().Command8.Enabled(), c.planned);
+        EXPECT_EQ(fresh.Main().killRandomSquare.Enabled(), c.random);
+        EXPECT_EQ(fresh.Main().squerpesSimplex.Enabled(), c.squerpes);
+        EXPECT_EQ(fresh.Main().plannedWarfare.Enabled(), c.planned);
         EXPECT_TRUE(fresh.Main().IsVisible());
         // Start-up reads the settings file and never creates it.
         EXPECT_EQ(std::filesystem::exists(folder.path / "tictac.ini"), c.file != nullptr);

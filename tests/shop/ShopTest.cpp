@@ -7,8 +7,7 @@ namespace {
 class Shop : public GameTest {
 protected:
     void Choose(OptionButton& item) { Click(item); }
-    void BuyNow() { Click(shop().Command1); }
-    Label& money(const std::string& mark) { return mark == "X" ? shop().Label3 : shop().Label4; }
+    void BuyNow() { Click(shop().buy); }
     // Makes it the given player's turn in a fresh game.
     void TurnOf(const std::string& mark) {
         StartGame();
@@ -41,25 +40,25 @@ TEST_F(Shop, EachItemForEachBuyer) {
         fresh.Main().Show();
         Form1& m = fresh.Main();
         Form4& s = fresh.Shop();
-        Click(m.Command1);
+        Click(m.start);
         if (std::string(c.buyer) == "O") Click(*m.BigLabels()[4]);
         const std::string other = std::string(c.buyer) == "X" ? "O" : "X";
-        Label& mine = std::string(c.buyer) == "X" ? s.Label3 : s.Label4;
-        Label& theirs = std::string(c.buyer) == "X" ? s.Label4 : s.Label3;
+        Label& mine = std::string(c.buyer) == "X" ? s.moneyX : s.moneyO;
+        Label& theirs = std::string(c.buyer) == "X" ? s.moneyO : s.moneyX;
         mine.SetCaption("1000");
         theirs.SetCaption("1000");
-        Click(std::string(c.item) == "Sniper" ? s.Option1
-              : std::string(c.item) == "Take" ? s.Option2
-                                              : s.Option3);
+        Click(std::string(c.item) == "Sniper" ? s.sniper
+              : std::string(c.item) == "Take" ? s.takeASquare
+                                              : s.hydrogenBomb);
         kit.boxes.clear();
-        Click(s.Command1);
+        Click(s.buy);
         EXPECT_EQ(mine.Caption(), c.moneyAfter);
         EXPECT_EQ(theirs.Caption(), "1000");
-        EXPECT_EQ(m.Label10.Caption(), c.statusAfter);
-        EXPECT_EQ(m.Text1.Text(), c.pendingAfter);
-        Timer& score = std::string(c.buyer) == "X" ? m.Timer1 : m.Timer2;
+        EXPECT_EQ(m.status.Caption(), c.statusAfter);
+        EXPECT_EQ(m.pendingTake.Text(), c.pendingAfter);
+        Timer& score = std::string(c.buyer) == "X" ? m.scoreTimerX : m.scoreTimerO;
         EXPECT_EQ(score.Enabled(), c.scoreFired);
-        EXPECT_EQ(m.Timer3.Enabled(), c.resetFired);
+        EXPECT_EQ(m.roundReset.Enabled(), c.resetFired);
         EXPECT_EQ(fresh.CutScene() != nullptr, std::string(c.item) == "Sniper");
         if (*c.box) {
             ASSERT_EQ(kit.boxes.size(), 1u);
@@ -74,80 +73,80 @@ TEST_F(Shop, EachItemForEachBuyer) {
 
 TEST_F(Shop, ExactPriceIsEnoughAndLeavesZero) {
     TurnOf("X");
-    shop().Label3.SetCaption("300");
+    shop().moneyX.SetCaption("300");
     BuyNow();
-    EXPECT_EQ(shop().Label3.Caption(), "0");
+    EXPECT_EQ(shop().moneyX.Caption(), "0");
 }
 
 TEST_F(Shop, NotEnoughMoneyChangesNothingButSaysSo) {
     TurnOf("O");
-    shop().Label4.SetCaption("99");
-    Choose(shop().Option3);
+    shop().moneyO.SetCaption("99");
+    Choose(shop().hydrogenBomb);
     BuyNow();
     ASSERT_EQ(kit.boxes.size(), 1u);
     EXPECT_EQ(kit.boxes[0].text, "Not enough money.");
     EXPECT_EQ(kit.boxes[0].title, "money");
-    EXPECT_EQ(shop().Label4.Caption(), "99");
+    EXPECT_EQ(shop().moneyO.Caption(), "99");
     EXPECT_EQ(status(), "O's Turn");
-    EXPECT_FALSE(main().Timer3.Enabled());
+    EXPECT_FALSE(main().roundReset.Enabled());
 }
 
 TEST_F(Shop, BuyAndTheBonusKeyDoNothingUnlessATurnTextIsShown) {
-    shop().Label3.SetCaption("1000");
+    shop().moneyX.SetCaption("1000");
     const auto tryEverything = [&] {
         BuyNow();
-        PressKey(shop().Option1, '1');
+        PressKey(shop().sniper, '1');
     };
     tryEverything(); // "Press Start"
     StartGame();
     Play({1, 4, 2, 7, 3});
     tryEverything(); // "X wins"
-    EXPECT_EQ(shop().Label3.Caption(), "1050");
-    EXPECT_EQ(shop().Label4.Caption(), "0");
-    main().Label10.SetCaption("Turn Wasted");
+    EXPECT_EQ(shop().moneyX.Caption(), "1050");
+    EXPECT_EQ(shop().moneyO.Caption(), "0");
+    main().status.SetCaption("Turn Wasted");
     tryEverything();
-    EXPECT_EQ(shop().Label3.Caption(), "1050");
+    EXPECT_EQ(shop().moneyX.Caption(), "1050");
     EXPECT_TRUE(kit.boxes.empty());
 }
 
 TEST_F(Shop, EveryPressOfOneAddsAThousandAndOtherKeysNothing) {
     TurnOf("X");
-    PressKey(shop().Option1, '1');
-    PressKey(shop().Option2, '1');
-    PressKey(shop().Option3, '1');
-    PressKey(shop().Option1, '2');
-    PressKey(shop().Option1, 'a');
-    EXPECT_EQ(shop().Label3.Caption(), "3000");
+    PressKey(shop().sniper, '1');
+    PressKey(shop().takeASquare, '1');
+    PressKey(shop().hydrogenBomb, '1');
+    PressKey(shop().sniper, '2');
+    PressKey(shop().sniper, 'a');
+    EXPECT_EQ(shop().moneyX.Caption(), "3000");
     ClickSquare(5);
-    PressKey(shop().Option2, '1');
-    EXPECT_EQ(shop().Label4.Caption(), "1000");
+    PressKey(shop().takeASquare, '1');
+    EXPECT_EQ(shop().moneyO.Caption(), "1000");
 }
 
 TEST_F(Shop, EnterPressesBuy) {
     TurnOf("X");
-    shop().Label3.SetCaption("100");
-    Choose(shop().Option3);
-    PressEnter(shop().Option3);
-    EXPECT_EQ(shop().Label3.Caption(), "0");
+    shop().moneyX.SetCaption("100");
+    Choose(shop().hydrogenBomb);
+    PressEnter(shop().hydrogenBomb);
+    EXPECT_EQ(shop().moneyX.Caption(), "0");
     EXPECT_EQ(status(), "O's Turn");
 }
 
 TEST_F(Shop, TakeASquareBoughtTwiceChargesTwiceAndLeavesOnePendingMarkThatSurvives) {
     TurnOf("O");
-    shop().Label4.SetCaption("100");
-    Choose(shop().Option2);
+    shop().moneyO.SetCaption("100");
+    Choose(shop().takeASquare);
     BuyNow();
     BuyNow();
-    EXPECT_EQ(shop().Label4.Caption(), "0");
-    EXPECT_EQ(main().Text1.Text(), "O");
+    EXPECT_EQ(shop().moneyO.Caption(), "0");
+    EXPECT_EQ(main().pendingTake.Text(), "O");
     StopGame();
     StartGame();
-    main().Timer3.SetEnabled(true);
+    main().roundReset.SetEnabled(true);
     kit.RunFor(2.5);
-    EXPECT_EQ(main().Text1.Text(), "O");
+    EXPECT_EQ(main().pendingTake.Text(), "O");
     ClickSquare(1); // X's turn, but the pending O lands
     EXPECT_EQ(square(1), "O");
-    EXPECT_EQ(main().Text1.Text(), "0");
+    EXPECT_EQ(main().pendingTake.Text(), "0");
     ClickSquare(2);
     EXPECT_EQ(square(2), "X");
 }
@@ -155,11 +154,11 @@ TEST_F(Shop, TakeASquareBoughtTwiceChargesTwiceAndLeavesOnePendingMarkThatSurviv
 TEST_F(Shop, TheHydrogenBombWipesTheBoardTwoSecondsLater) {
     TurnOf("X");
     ClickSquare(1); // X plays, and O buys
-    shop().Label4.SetCaption("100");
-    Choose(shop().Option3);
+    shop().moneyO.SetCaption("100");
+    Choose(shop().hydrogenBomb);
     BuyNow();
     EXPECT_EQ(status(), "X's Turn");
-    EXPECT_EQ(shop().Label4.Caption(), "0");
+    EXPECT_EQ(shop().moneyO.Caption(), "0");
     kit.RunFor(2.5);
     EXPECT_EQ(board(), ". . .|. . .|. . .");
     EXPECT_EQ(status(), "X's Turn");
@@ -167,23 +166,23 @@ TEST_F(Shop, TheHydrogenBombWipesTheBoardTwoSecondsLater) {
 
 TEST_F(Shop, ASecondSniperWhileTheFirstPointSlidesAddsOnePointOnly) {
     TurnOf("X");
-    shop().Label3.SetCaption("600");
+    shop().moneyX.SetCaption("600");
     BuyNow();
     kit.At(kit.Now() + 0.02, [&] { BuyNow(); });
     kit.RunFor(12);
-    EXPECT_EQ(shop().Label3.Caption(), "0");
-    EXPECT_EQ(main().Label13.Caption(), "1");
+    EXPECT_EQ(shop().moneyX.Caption(), "0");
+    EXPECT_EQ(main().scoreX.Caption(), "1");
 }
 
 // The cut-scene as a player sees it: open, flash, widen, close.
 TEST_F(Shop, TheCutSceneFlashesThreeTimesWidensToBothSidesAndCloses) {
     TurnOf("X");
-    shop().Label3.SetCaption("300");
+    shop().moneyX.SetCaption("300");
     kit.Watch([&] {
         Form5* scene = app.CutScene();
         if (!scene || !scene->Loaded()) return std::string("closed");
         return std::to_string(static_cast<int>(scene->Width())) +
-               (scene->Image3.Visible() ? " flash" : "");
+               (scene->muzzleFlash.Visible() ? " flash" : "");
     });
     BuyNow();
     Form5* scene = app.CutScene();
@@ -214,7 +213,7 @@ TEST_F(Shop, TheCutSceneFlashesThreeTimesWidensToBothSidesAndCloses) {
 
 TEST_F(Shop, TheCutSceneStaysCentredWhileItWidens) {
     TurnOf("X");
-    shop().Label3.SetCaption("300");
+    shop().moneyX.SetCaption("300");
     BuyNow();
     Form5* scene = app.CutScene();
     const double centre = scene->Left() + scene->Width() / 2;
@@ -231,7 +230,7 @@ TEST_F(Shop, TheCutSceneStaysCentredWhileItWidens) {
 
 TEST_F(Shop, ASecondSniperDuringTheCutSceneDoesNotReplayIt) {
     TurnOf("X");
-    shop().Label3.SetCaption("600");
+    shop().moneyX.SetCaption("600");
     int loads = 0;
     BuyNow();
     Form5* scene = app.CutScene();
@@ -253,13 +252,13 @@ TEST_F(Shop, ASecondSniperDuringTheCutSceneDoesNotReplayIt) {
     });
     kit.RunFor(20);
     EXPECT_EQ(loads, 0);
-    EXPECT_EQ(shop().Label3.Caption(), "0");
+    EXPECT_EQ(shop().moneyX.Caption(), "0");
     EXPECT_LT(closedAt, 12);
 }
 
 TEST_F(Shop, ASniperBoughtAfterTheSceneClosedPlaysItAgain) {
     TurnOf("X");
-    shop().Label3.SetCaption("600");
+    shop().moneyX.SetCaption("600");
     BuyNow();
     kit.RunFor(15);
     EXPECT_TRUE(app.CutScene() == nullptr || !app.CutScene()->Loaded());
@@ -267,7 +266,7 @@ TEST_F(Shop, ASniperBoughtAfterTheSceneClosedPlaysItAgain) {
     ASSERT_NE(app.CutScene(), nullptr);
     EXPECT_TRUE(app.CutScene()->Loaded());
     EXPECT_EQ(app.CutScene()->Width(), 2715);
-    EXPECT_FALSE(app.CutScene()->Image3.Visible());
+    EXPECT_FALSE(app.CutScene()->muzzleFlash.Visible());
 }
 
 } // namespace

@@ -69,6 +69,44 @@ TEST_F(BackgroundMusicTest, RestartsFromTheBeginningWithinOneStepOfTheEnd) {
     EXPECT_NEAR(onsetAfterRestart - restartStep, firstOnset, 1) << "the same rest comes first";
 }
 
+TEST_F(BackgroundMusicTest, TheLoopSleepsUntilTheEndOfThePiece) {
+    const auto tune = WriteTune("tictac.mid");
+    FakeHost host(*memory_, 3 * kEndStep - 10);
+
+    PlayMusic(host, tune, true);
+
+    EXPECT_EQ(CommandCount("play yada from 1"), 2);
+    EXPECT_LE(host.Passes(), 3) << "one pass at each end and the last, not one a clock step";
+    EXPECT_EQ(CommandCount("status yada mode"), host.Passes());
+    EXPECT_NEAR(host.FirstStepLouderThan(kAudible, 2 * kEndStep), 2 * kEndStep + kOnsetStep, 2);
+}
+
+TEST_F(BackgroundMusicTest, APieceTooLongToKeepInMemoryPlaysLiveAndIsPolled) {
+    // One beat of 16.7 s and 40 beats of rest after the note: over ten minutes.
+    const auto tune = WriteTune("tictac.mid", test::MidiFileOf({
+                                                  {0, {0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF}},
+                                                  {0, {0xC0, 0x00}},
+                                                  {0, {0x90, 72, 110}},
+                                                  {480, {0x80, 72, 0}},
+                                                  {40 * 480, {0xFF, 0x2F, 0x00}},
+                                              }));
+    FakeHost host(*memory_, 500);
+    const int stopStep = 30;
+    host.onStep = [&](int step) {
+        if (step == 5) {
+            EXPECT_FALSE(MusicEndIsTold());
+        }
+        if (step == stopStep) StopMusic();
+    };
+
+    PlayMusic(host, tune, true);
+
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_GT(host.Peak(10), kAudible);
+    EXPECT_EQ(host.StepsTaken(), stopStep);
+    EXPECT_EQ(CommandCount("status yada mode"), stopStep + 2) << "asked at every step";
+}
+
 TEST_F(BackgroundMusicTest, StopMusicDuringTheGameStopsClosesAndEndsTheLoop) {
     const auto tune = WriteTune("tictac.mid");
     FakeHost host(*memory_, 500);

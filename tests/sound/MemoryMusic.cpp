@@ -9,12 +9,26 @@
 
 namespace qtt::test {
 
-bool FakeHost::ProcessEvents() {
-    if (taken_ == steps_) return false;
+void FakeHost::Step() {
     const auto block = output_.Render(StepFrames());
     audio_.insert(audio_.end(), block.begin(), block.end());
     ++taken_;
     if (onStep) onStep(taken_);
+}
+
+bool FakeHost::ProcessEvents() {
+    if (taken_ == steps_) return false;
+    ++passes_;
+    Step();
+    return true;
+}
+
+bool FakeHost::ProcessEventsUntilWoken() {
+    if (taken_ == steps_) return false;
+    ++passes_;
+    do {
+        Step();
+    } while (!woken_.exchange(false) && !onStep && taken_ < steps_);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,16 +17,24 @@ namespace qtt::test {
 
 // The program around the music loop: each call to ProcessEvents is one 10 ms clock step that
 // renders the music into memory and then runs whatever the test has planned for that step.
+// ProcessEventsUntilWoken takes steps until the music's end wakes it; planned steps count as
+// events and end it too.
 class FakeHost : public MusicHost {
 public:
     FakeHost(MemoryAudioOutput& output, int steps) : output_(output), steps_(steps) {}
 
     bool ProcessEvents() override;
+    bool ProcessEventsUntilWoken() override;
+    void Wake() override { woken_ = true; }
     void MessageBox(const std::string& text, int style) override;
 
     int StepFrames() const { return output_.SampleRate() / 100; }
     int StepsTaken() const { return taken_; }
+    // Calls of either ProcessEvents, that is passes of the music loop.
+    int Passes() const { return passes_; }
     long FramesRendered() const { return static_cast<long>(taken_) * StepFrames(); }
+    // Everything rendered, left and right interleaved.
+    const std::vector<float>& Audio() const { return audio_; }
     // The loudest sample of a step, 0-based.
     float Peak(int step) const;
     // The first step at or after `from` whose peak exceeds `level`, or -1.
@@ -37,7 +46,11 @@ public:
 private:
     MemoryAudioOutput& output_;
     int steps_;
+    void Step();
+
     int taken_ = 0;
+    int passes_ = 0;
+    std::atomic<bool> woken_{false};
     std::vector<float> audio_;
 };
 

@@ -161,5 +161,45 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{"NotMidi", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 4, 'W', 'A', 'V', 'E'}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SecondsCase {
+    const char* name;
+    Bytes bytes;
+    std::optional<double> seconds;
+};
+
+void PrintTo(const SecondsCase& c, std::ostream* out) { *out << c.name; }
+
+class MidiEndSecondsTest : public testing::TestWithParam<SecondsCase> {};
+
+TEST_P(MidiEndSecondsTest, FollowsTheTempoChanges) {
+    const auto seconds = MidiEndSeconds(GetParam().bytes);
+    ASSERT_EQ(seconds.has_value(), GetParam().seconds.has_value());
+    if (seconds) {
+        EXPECT_NEAR(*seconds, *GetParam().seconds, 1e-9);
+    }
+}
+
+// 480 ticks a beat; tempos in microseconds a beat.
+const TimedEvent kSlow{0, {0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40}}; // 1000000
+
+INSTANTIATE_TEST_SUITE_P(
+    Tempos, MidiEndSecondsTest,
+    testing::Values(
+        SecondsCase{"DefaultTempo", MidiFileOf({kNote, {960, {0x80, 60, 0}}, kEnd}), 1.0},
+        SecondsCase{"TempoFromTheStart", MidiFileOf({kSlow, kNote, {960, {0x80, 60, 0}}, kEnd}),
+                    2.0},
+        SecondsCase{"TempoHalfway",
+                    MidiFileOf({kNote, {480, kSlow.bytes}, {480, {0x80, 60, 0}}, kEnd}), 1.5},
+        SecondsCase{"TempoAfterTheLastEventCountsNot",
+                    MidiFileOf({kNote, {960, {0x80, 60, 0}}, {0, kSlow.bytes}, kEnd}), 1.0},
+        SecondsCase{"TempoInAnotherTrack",
+                    WithHeader(1, 2, 480,
+                               Join(Chunk("MTrk", {0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x00,
+                                                   0xFF, 0x2F, 0x00}),
+                                    NoteTrack(0x60))),
+                    0.2},
+        SecondsCase{"NotMidi", Bytes{'R', 'I', 'F', 'F'}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace qtt

@@ -151,7 +151,7 @@ std::vector<FakePreset> PresetsOf(const SoundFontView& view) {
         FakePreset preset{static_cast<int>(ReadLe(t["phdr"], p * 38 + 22, 2)),
                           static_cast<int>(ReadLe(t["phdr"], p * 38 + 20, 2)),
                           {}};
-        for (std::uint32_t b = ReadLe(t["phdr"], p * 38 + 24, 2);
+        for (std::size_t b = ReadLe(t["phdr"], p * 38 + 24, 2);
              b < ReadLe(t["phdr"], (p + 1) * 38 + 24, 2); ++b) {
             const std::uint32_t gen = ReadLe(t["pbag"], b * 4, 2);
             const std::uint32_t mod = ReadLe(t["pbag"], b * 4 + 2, 2);

@@ -47,7 +47,7 @@ protected:
     Form1& main() { return app.Main(); }
     Form4& shop() { return app.Shop(); }
     GameState& game() { return app.Game(); }
-    std::string status() { return main().Label10.Caption(); }
+    std::string status() { return main().status.Caption(); }
     std::string square(int n) { return game().Square(n).Caption(); }
     // The nine squares in reading order, empty ones as "."
     std::string board() {
@@ -60,8 +60,8 @@ protected:
     }
     void ClickSquare(int n) { Click(game().Square(n)); }
     void ClickStrip(int n) { Click(*main().TopStrips()[static_cast<std::size_t>(n - 1)]); }
-    void StartGame() { Click(main().Command1); }
-    void StopGame() { Click(main().Command2); }
+    void StartGame() { Click(main().start); }
+    void StopGame() { Click(main().stop); }
     // Plays marks in turn on the squares given, as clicks.
     void Play(std::initializer_list<int> squares) {
         for (int n : squares) ClickSquare(n);

@@ -80,8 +80,6 @@ void TestKit::Watch(std::function<std::string()> read) {
     samples_.push_back({Now(), watch_()});
 }
 
-std::vector<TestKit::Sample> TestKit::Changes() const { return samples_; }
-
 namespace {
 
 // Check boxes and option buttons toggle only when the click lands on their indicator.

@@ -70,8 +70,6 @@ public:
         std::string value;
     };
     const std::vector<Sample>& Samples() const { return samples_; }
-    // The distinct values in the order they appeared, each with the time it first showed.
-    std::vector<Sample> Changes() const;
 
     std::vector<Box> boxes;
     VirtualClock clock;

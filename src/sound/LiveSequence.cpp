@@ -1,22 +1,24 @@
-#include "sound/Sequence.h"
+#include "sound/LiveSequence.h"
 
 #include "sound/AudioLog.h"
 #include "sound/MciErrors.h"
+#include "sound/Synthesizer.h"
 
 #include <string>
 
 namespace qtt {
 
-Sequence::Sequence(fluid_synth_t* synth, std::int64_t endTick, std::shared_ptr<AudioOutput> output)
+LiveSequence::LiveSequence(fluid_synth_t* synth, std::int64_t endTick,
+                           std::shared_ptr<AudioOutput> output)
     : synth_(synth), endTick_(endTick), output_(std::move(output)) {}
 
-Sequence::~Sequence() {
+LiveSequence::~LiveSequence() {
     // The output may be rendering from another thread: stop it before the player goes.
     output_->Close();
     if (player_ != nullptr) delete_fluid_player(player_);
 }
 
-int Sequence::Start(const std::vector<std::uint8_t>& midi) {
+int LiveSequence::Start(const std::vector<std::uint8_t>& midi) {
     AudioLogCapture capture;
     player_ = new_fluid_player(synth_);
     if (player_ == nullptr ||
@@ -24,11 +26,12 @@ int Sequence::Start(const std::vector<std::uint8_t>& midi) {
         return FailWith(kMciPlayFailed, capture.Text());
     }
     std::string error;
-    if (!output_->Open(synth_, error)) return FailWith(kMciNoAudioDevice, error);
+    if (!output_->Open(*this, SampleRateOf(synth_), error))
+        return FailWith(kMciNoAudioDevice, error);
     return kMciOk;
 }
 
-int Sequence::Play(bool fromStart) {
+int LiveSequence::Play(bool fromStart) {
     AudioLogCapture capture;
     if (fromStart) {
         // A player that still counts as playing would ignore a plain play.
@@ -44,13 +47,13 @@ int Sequence::Play(bool fromStart) {
     return kMciOk;
 }
 
-void Sequence::Stop() {
+void LiveSequence::Stop() {
     fluid_player_stop(player_);
     playing_ = false;
     rewinding_ = false;
 }
 
-bool Sequence::IsPlaying() {
+bool LiveSequence::IsPlaying() {
     if (!playing_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return false;
     const std::int64_t tick = fluid_player_get_current_tick(player_);
     if (rewinding_) {
@@ -59,6 +62,10 @@ bool Sequence::IsPlaying() {
     }
     // The player itself reports the end only after the last notes have faded and a grace time.
     return tick < endTick_;
+}
+
+void LiveSequence::Fill(float* left, float* right, int frames) {
+    fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
 }
 
 } // namespace qtt

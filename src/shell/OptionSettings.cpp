@@ -1,0 +1,23 @@
+#include "shell/OptionSettings.h"
+
+#include "paths/ProgramFiles.h"
+#include "settings/Settings.h"
+
+namespace qtt {
+namespace {
+
+constexpr const char* kSection = "Options";
+
+} // namespace
+
+std::string ReadOption(const std::string& key) {
+    return ReadSetting(kSection, key, SettingsPath());
+}
+
+void WriteOption(const std::string& key, const std::string& value) {
+    WriteSetting(kSection, key, value, SettingsPath());
+}
+
+bool OptionOn(const std::string& key) { return ReadOption(key) == "On"; }
+
+} // namespace qtt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "sound/AudioOutput.h"
+#include "sound/RenderedPiece.h"
+#include "sound/Sequence.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace qtt {
+
+// A piece played from its rendering. The mode changes to stopped when the piece's last frame
+// has been taken by the output; the release of its last notes goes on sounding under whatever
+// comes next, as it would from a synthesizer.
+class RenderedSequence final : public Sequence, public SoundSource {
+public:
+    // `ended` is called, on the output's thread, each time the piece has played to its end.
+    RenderedSequence(std::shared_ptr<RenderedPiece> piece, std::shared_ptr<AudioOutput> output,
+                     std::function<void()> ended);
+    ~RenderedSequence() override;
+    RenderedSequence(const RenderedSequence&) = delete;
+    RenderedSequence& operator=(const RenderedSequence&) = delete;
+
+    // Starts the sound output; kMciOk or an MciError.
+    int Start();
+    int Play(bool fromStart) override;
+    void Stop() override;
+    bool IsPlaying() override;
+    bool TellsItsEnd() const override { return true; }
+
+    void Fill(float* left, float* right, int frames) override;
+
+    // How long an output of its own waits at the end of the piece for the loop's "play from 1",
+    // so that a loop that answers at once goes on without a gap: one step of the game's clock.
+    static constexpr std::chrono::milliseconds kRestartWait{10};
+
+private:
+    // Fills up to `frames` frames from the current position; stops just after the piece's end,
+    // telling so through `ended`. The frames filled.
+    int Mix(float* left, float* right, int frames, const RenderedPiece::Progress& progress,
+            bool& ended);
+
+    std::shared_ptr<RenderedPiece> piece_;
+    std::shared_ptr<AudioOutput> output_;
+    std::function<void()> ended_;
+    bool waitsForRestart_;
+    std::mutex mutex_;
+    std::condition_variable played_;
+    bool playing_ = false;
+    std::int64_t position_ = 0; // the next frame of the piece to play
+    std::int64_t release_ = -1; // the next frame of the release sounding on, or -1
+};
+
+} // namespace qtt

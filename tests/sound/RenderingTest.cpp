@@ -1,0 +1,118 @@
+// A piece played from its rendering sounds as the synthesizer plays it live: the same length,
+// the same level, and no click where it starts again.
+#include "MemoryMusic.h"
+#include "sound/BackgroundMusic.h"
+#include "sound/Mci.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace qtt {
+namespace {
+
+constexpr int kBlockFrames = 64; // the player moves on between blocks of this many frames
+
+struct Heard {
+    std::vector<float> samples; // left and right interleaved
+    long frames = 0;            // frames played until the mode read "stopped"
+};
+
+double Rms(const std::vector<float>& samples) {
+    double sum = 0.0;
+    for (float sample : samples) sum += double(sample) * sample;
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1)));
+}
+
+// The largest step from one sample to the next of a channel, from frame `from` to `to`.
+float LargestStep(const std::vector<float>& samples, long from, long to) {
+    float largest = 0.0f;
+    for (long frame = std::max(from, 1L); frame < to; ++frame) {
+        for (long channel = 0; channel < 2; ++channel) {
+            const auto at = static_cast<std::size_t>(2 * frame + channel);
+            largest = std::max(largest, std::fabs(samples[at] - samples[at - 2]));
+        }
+    }
+    return largest;
+}
+
+// The game's own tune beside this program, else the test tune.
+std::string GameTune(const std::string& fallback) {
+    const auto beside =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tictac.mid";
+    return std::filesystem::exists(beside) ? beside.string() : fallback;
+}
+
+// Set QTT_MUSIC_DUMP to a folder to keep what was heard, as raw 32-bit float stereo.
+void Keep(const std::string& name, const std::vector<float>& samples) {
+    const char* folder = std::getenv("QTT_MUSIC_DUMP");
+    if (folder == nullptr) return;
+    std::ofstream out(std::filesystem::path(folder) / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * sizeof(float)));
+}
+
+class RenderingTest : public test::MemoryMusicTest {
+protected:
+    void TearDown() override {
+        test::MemoryMusicTest::TearDown();
+        SetLongestRenderedPieceForTesting(-1);
+    }
+
+    // Plays `path` once to its end, a block at a time, as the sound device would take it.
+    Heard PlayOnce(const std::string& path) {
+        std::string reply;
+        EXPECT_EQ(MciSendString("open \"" + path + "\" type sequencer alias yada", reply), 0);
+        EXPECT_EQ(MciSendString("play yada", reply), 0);
+        Heard heard;
+        while (MciSendString("status yada mode", reply) == 0 && reply == "playing") {
+            const auto block = memory_->Render(kBlockFrames);
+            heard.samples.insert(heard.samples.end(), block.begin(), block.end());
+            heard.frames += kBlockFrames;
+        }
+        MciSendString("close yada", reply);
+        return heard;
+    }
+};
+
+TEST_F(RenderingTest, TheRenderingSoundsAsTheSynthesizerLive) {
+    const auto tune = GameTune(WriteTune("tictac.mid"));
+    SetLongestRenderedPieceForTesting(0);
+    const Heard live = PlayOnce(tune);
+    SetLongestRenderedPieceForTesting(-1);
+    const Heard rendered = PlayOnce(tune);
+    Keep("live.f32", live.samples);
+    Keep("rendered.f32", rendered.samples);
+
+    EXPECT_NEAR(rendered.frames, live.frames, kBlockFrames) << "the same length";
+    const double levelDb = 20.0 * std::log10(Rms(rendered.samples) / Rms(live.samples));
+    EXPECT_NEAR(levelDb, 0.0, 1.0) << "the same level";
+}
+
+TEST_F(RenderingTest, TheLoopStartsAgainWithoutAClick) {
+    const auto tune = GameTune(WriteTune("tictac.mid"));
+    const Heard once = PlayOnce(tune);
+    const long stepFrames = memory_->SampleRate() / 100;
+    test::FakeHost host(*memory_, static_cast<int>(once.frames / stepFrames) + 100);
+    long restart = -1;
+    SetMciCommandObserverForTesting([&](const std::string& command) {
+        if (command == "play yada from 1" && restart < 0) restart = host.FramesRendered();
+    });
+
+    PlayMusic(host, tune, true);
+
+    ASSERT_GT(restart, 0);
+    const auto& heard = host.Audio();
+    Keep("loop.f32", heard);
+    const float ownLargest = LargestStep(heard, 0, once.frames - stepFrames);
+    const float atTheSeam = LargestStep(heard, once.frames - stepFrames, restart + stepFrames);
+    EXPECT_LE(atTheSeam, ownLargest) << "no jump at the seam larger than the tune's own";
+}
+
+} // namespace
+} // namespace qtt
