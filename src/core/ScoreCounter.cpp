@@ -10,7 +10,9 @@ void ScoreCounterRun(Label& score, Timer& timer) {
     const std::string newText = AddToNumber(oldText, 1);
     // The new number starts well to the right and slides in one space per frame.
     for (int spaces = 18; spaces >= 0; --spaces) {
-        score.SetCaption(oldText + std::string(static_cast<std::size_t>(spaces), ' ') + newText);
+        // Only the settled number is announced, not each frame.
+        score.SetCaptionQuietly(oldText + std::string(static_cast<std::size_t>(spaces), ' ') +
+                                newText);
         Wait(0.01);
     }
     score.SetCaption(newText);

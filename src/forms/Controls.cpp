@@ -1,5 +1,6 @@
 #include "forms/Controls.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,10 +33,48 @@ void Control::RaiseKeyPress(int keyAscii) const {
     if (KeyPress) KeyPress(keyAscii);
 }
 
+void Control::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+void Control::SetAccessibleDescription(const std::string& text) {
+    widget_->setAccessibleDescription(QString::fromStdString(text));
+}
+
+namespace {
+std::string Read(QWidget* widget, QAccessible::Text what) {
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(widget);
+    return reading ? reading->text(what).toStdString() : std::string();
+}
+} // namespace
+
+std::string Control::AccessibleName() const { return Read(widget_, QAccessible::Name); }
+std::string Control::AccessibleDescription() const {
+    return Read(widget_, QAccessible::Description);
+}
+
+void Control::SetAccessibleHidden(bool hidden) {
+    // Only labels can be left out; every other control is something to act on.
+    if (auto* label = dynamic_cast<LabelWidget*>(widget_)) label->SetAccessibleHidden(hidden);
+}
+
 std::string Label::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
 void Label::SetCaption(const std::string& text) {
-    static_cast<QLabel*>(widget_)->setText(QString::fromStdString(text));
+    static_cast<LabelWidget*>(widget_)->ShowCaption(QString::fromStdString(text), true);
 }
+void Label::SetCaptionQuietly(const std::string& text) {
+    static_cast<LabelWidget*>(widget_)->ShowCaption(QString::fromStdString(text), false);
+}
+void Label::DescribeBy(std::function<std::string(const std::string&)> describe) {
+    auto* label = static_cast<LabelWidget*>(widget_);
+    if (!describe) {
+        label->DescribeBy(nullptr);
+        return;
+    }
+    label->DescribeBy([describe = std::move(describe)](const QString& caption) {
+        return QString::fromStdString(describe(caption.toStdString()));
+    });
+}
+void Label::SetLive(bool live) { static_cast<LabelWidget*>(widget_)->SetLive(live); }
 
 std::string CommandButton::Caption() const {
     return static_cast<QPushButton*>(widget_)->text().toStdString();

@@ -35,6 +35,17 @@ public:
 
     QWidget* Widget() const { return widget_; }
 
+    // What assistive technology reads of the control, beside its caption, which stays as it is:
+    // a name of its own (an empty one: the caption is the name) and a description. Read back as
+    // a screen reader reads them.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& text);
+    std::string AccessibleName() const;
+    std::string AccessibleDescription() const;
+    // Left out of what a screen reader presents: a second, caption-less click target over a
+    // control that is read already.
+    void SetAccessibleHidden(bool hidden);
+
     // Raised by the widget glue when the user acts on the control.
     void RaiseClick() const;
     void RaiseMouseMove() const;
@@ -53,7 +64,17 @@ class Label : public Control {
 public:
     using Control::Control;
     std::string Caption() const;
+    // A change of caption is announced to assistive technology: the text removed and inserted,
+    // the name where the caption is the name, the description that follows the caption, and a
+    // live label's announcement.
     void SetCaption(const std::string& text);
+    // Only shown, not announced: the frames of an animation, whose last caption is announced.
+    void SetCaptionQuietly(const std::string& text);
+    // The description follows the caption: describe(caption) from now on.
+    void DescribeBy(std::function<std::string(const std::string& caption)> describe);
+    // A live region: a status line whose every announced change a screen reader speaks as it
+    // happens, whatever has the keyboard focus.
+    void SetLive(bool live);
 };
 
 class CommandButton : public Control {

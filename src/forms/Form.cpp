@@ -82,7 +82,7 @@ std::unique_ptr<Control> MakeLabel(const ControlSpec& c, QWidget* parent) {
     } else {
         control = std::make_unique<Label>(c, widget);
         widget->setTextFormat(Qt::PlainText);
-        widget->setText(QString::fromUtf8(c.caption));
+        widget->SetFirstCaption(QString::fromUtf8(c.caption));
         widget->setAlignment(ToQt(c.props.align));
         widget->setWordWrap(c.props.wordWrap);
         widget->setAutoFillBackground(!c.props.transparent);
@@ -167,10 +167,27 @@ protected:
             defaultButton->click();
             return;
         }
+        if (form_->KeyDown && form_->KeyDown(Stroke(*event))) {
+            event->accept();
+            return;
+        }
         QWidget::keyPressEvent(event);
     }
 
 private:
+    static KeyStroke Stroke(const QKeyEvent& event) {
+        const int key = event.key();
+        const bool character =
+            (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+        const Qt::KeyboardModifiers held = event.modifiers();
+        return KeyStroke{.key = character ? key : 0,
+                         .shift = held.testFlag(Qt::ShiftModifier),
+                         .control = held.testFlag(Qt::ControlModifier),
+                         .alt = held.testFlag(Qt::AltModifier),
+                         .keypad = held.testFlag(Qt::KeypadModifier),
+                         .repeat = event.isAutoRepeat()};
+    }
+
     Form* form_;
     FormSpec design_;
 };

@@ -17,6 +17,17 @@ class FormWindow;
 
 enum class WindowState { Normal, Minimised };
 
+// A key pressed in a window that none of its controls took: the key's character for digits and
+// letters ('1', 'A'; the keypad's digits too), 0 for any other key, and what was held with it.
+struct KeyStroke {
+    int key = 0;
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool keypad = false;
+    bool repeat = false; // a repeat of a key held down
+};
+
 // A top-level window measured in twips. Left and Top are the corner of the frame as the window
 // manager draws it (the client's corner where there is none). Width and Height are the OUTER
 // size: a fixed frame per border style is added to the client area, so growing the outer size
@@ -61,6 +72,9 @@ public:
     std::function<void()> OnLoad;
     std::function<void()> OnUnload;
     std::function<void()> OnUnloaded; // after FinishUnload, for the owner
+    // Keys that reach the window itself; true when the key was used. Keys the focused control
+    // takes (Space on a button, the arrows in a group of options) never come here.
+    std::function<bool(const KeyStroke&)> KeyDown;
 
     Control& Get(const std::string& name) const;
     Label& GetLabel(const std::string& name) const;

@@ -3,13 +3,113 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 
 #include "forms/Controls.h"
 
 namespace qtt {
+namespace {
+
+// A live label's announcements, as a notification inside the label. Qt 6.4 cannot give an
+// object the AT-SPI attribute "live" (its bridge answers every GetAttributes with nothing, and
+// QAccessibleAnnouncementEvent came only in Qt 6.8), so the label reads as a status bar, the role
+// that ARIA's live role "status" maps to, and each change also shows this notification with the
+// new text: a notification being shown inside a status bar is what Orca speaks whatever has the
+// focus (it speaks neither name nor text changes of an unfocused label or status bar).
+class AnnouncementAccessible final : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(LabelWidget* label) : label_(label) {}
+
+    void Announce(const QString& text) { text_ = text; }
+
+    bool isValid() const override { return !label_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        QAccessibleInterface* owner = parent();
+        return owner ? owner->window() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return label_ ? QAccessible::queryAccessibleInterface(label_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QAccessibleInterface* owner = parent();
+        return owner ? owner->rect() : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    QPointer<LabelWidget> label_;
+    QString text_;
+};
+
+void Tell(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
+
+} // namespace
 
 LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent) {}
+
+// A screen reader may ask for an announcement's text after the next one has come: each keeps
+// its own, until this many later ones have been made.
+constexpr std::size_t kAnnouncementsKept = 16;
+
+LabelWidget::~LabelWidget() {
+    for (QAccessibleInterface* announcement : announcements_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement));
+}
+
+void LabelWidget::ShowCaption(const QString& text, bool announce) {
+    setText(text);
+    if (!announce) return;
+    const QString before = heard_;
+    heard_ = text;
+    if (before == text || !QAccessible::isActive()) return;
+    if (!before.isEmpty()) Tell(QAccessibleTextRemoveEvent(this, 0, before));
+    if (!text.isEmpty()) Tell(QAccessibleTextInsertEvent(this, 0, text));
+    if (describe_) Tell(QAccessibleEvent(this, QAccessible::DescriptionChanged));
+    if (live_ && !text.isEmpty()) {
+        if (announcements_.size() < kAnnouncementsKept) {
+            announcements_.push_back(new AnnouncementAccessible(this));
+            QAccessible::registerAccessibleInterface(announcements_.back());
+            latest_ = announcements_.size() - 1;
+        } else {
+            latest_ = (latest_ + 1) % announcements_.size();
+        }
+        auto* announcement = static_cast<AnnouncementAccessible*>(announcements_[latest_]);
+        announcement->Announce(text);
+        Tell(QAccessibleEvent(announcement, QAccessible::ObjectShow));
+    }
+}
+
+void LabelWidget::DescribeBy(std::function<QString(const QString&)> describe) {
+    describe_ = std::move(describe);
+}
+
+QString LabelWidget::Description() const { return describe_ ? describe_(heard_) : QString(); }
+
+QAccessibleInterface* LabelWidget::Announcement() {
+    if (announcements_.empty()) {
+        auto* first = new AnnouncementAccessible(this);
+        first->Announce(text());
+        announcements_.push_back(first);
+        QAccessible::registerAccessibleInterface(first);
+        latest_ = 0;
+    }
+    return announcements_[latest_];
+}
 
 bool LabelWidget::IsImage() const { return control_ && control_->ControlKind() == Kind::Image; }
 
@@ -58,27 +158,71 @@ void OptionWidget::mouseMoveEvent(QMouseEvent* event) {
 namespace {
 
 // Qt reads an empty label inside a frame as the frame's caption, so an empty virus message would
-// be heard as "Squerpes Simplex"; a label here is read as exactly what it shows.
-class LabelAccessible final : public QAccessibleWidget {
+// be heard as "Squerpes Simplex"; a label here is read as exactly what it shows, or by the name
+// given to it, and its caption is its text, which the change events of ShowCaption describe.
+class LabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LabelAccessible(LabelWidget* label) : QAccessibleWidget(label) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && !Label()->IsImage())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     // Asked each time: the reading may be set up before the label knows its control.
     QAccessible::Role role() const override {
-        return Label()->IsImage() ? QAccessible::Graphic : QAccessible::StaticText;
+        if (Label()->IsImage()) return QAccessible::Graphic;
+        return Label()->Live() ? QAccessible::StatusBar : QAccessible::StaticText;
     }
 
     // Read, never edited, as Qt's own reading of a label has it.
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
+        if (Label()->AccessibleHidden()) state.invisible = true;
         return state;
     }
 
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            const QString described = Label()->Description();
+            return described.isNull() ? QAccessibleWidget::text(t) : described;
+        }
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         const QString given = widget()->accessibleName();
         return given.isEmpty() ? Label()->text() : given;
+    }
+
+    // A live label holds its announcement.
+    int childCount() const override { return Label()->Live() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return Label()->Live() && index == 0 ? Label()->Announcement() : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return Label()->Live() && child == Label()->Announcement() ? 0 : -1;
+    }
+
+    // The text: the caption as last announced (not a frame of an animation), read only, with
+    // neither caret nor selection.
+    QString text(int start, int end) const override {
+        return Label()->Heard().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Label()->Heard().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
     }
 
     QStringList actionNames() const override {

@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class QAccessibleInterface;
 
 namespace qtt {
@@ -17,12 +20,35 @@ class Control;
 class LabelWidget : public QLabel {
 public:
     explicit LabelWidget(QWidget* parent);
+    ~LabelWidget() override;
     void Attach(Control* control) { control_ = control; }
     bool IsImage() const;
     // Whether the game listens to clicks on this label (a square, a strike grid cell).
     bool Clickable() const;
     // A click asked for by assistive technology: run once its request has been answered.
     void ClickLater();
+
+    // Shows a caption; an announced one tells assistive technology what changed, from the
+    // caption it last heard: the text removed and inserted, the description that follows the
+    // caption, and a live label's announcement. (Qt itself tells a change of a name that is the
+    // caption.)
+    void ShowCaption(const QString& text, bool announce);
+    // The caption as laid out, heard as the label appears.
+    void SetFirstCaption(const QString& text) {
+        setText(text);
+        heard_ = text;
+    }
+    void DescribeBy(std::function<QString(const QString&)> describe);
+    // The description that follows the caption; a null string when none does.
+    QString Description() const;
+    // The caption as assistive technology last heard it: what its text reads.
+    const QString& Heard() const { return heard_; }
+    void SetLive(bool live) { live_ = live; }
+    bool Live() const { return live_; }
+    // A live label's latest announcement, read as a notification inside it (Widgets.cpp).
+    QAccessibleInterface* Announcement();
+    void SetAccessibleHidden(bool hidden) { hidden_ = hidden; }
+    bool AccessibleHidden() const { return hidden_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,6 +58,13 @@ protected:
 private:
     Control* control_ = nullptr;
     bool pressed_ = false;
+    bool live_ = false;
+    bool hidden_ = false;
+    QString heard_; // the caption as assistive technology last heard it
+    std::function<QString(const QString&)> describe_;
+    // The last few announcements, each keeping its text for a reader that comes to it late.
+    std::vector<QAccessibleInterface*> announcements_;
+    std::size_t latest_ = 0;
 };
 
 class OptionWidget : public QRadioButton {

@@ -90,6 +90,7 @@ Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(ap
     scoreTimerX.OnTimer = [this] { ScoreCounterRun(scoreX, scoreTimerX); };
     scoreTimerO.OnTimer = [this] { ScoreCounterRun(scoreO, scoreTimerO); };
     roundReset.OnTimer = [this] { RoundReset(app_.Game()); };
+    MakeAccessible();
 }
 
 std::array<Label*, 9> Form1::BigLabels() const {

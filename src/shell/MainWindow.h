@@ -60,6 +60,10 @@ public:
     }
 
 private:
+    // Keyboard play and what a screen reader reads (MainWindowAccess.cpp).
+    void MakeAccessible();
+    bool BoardKey(const KeyStroke& stroke);
+
     void Form_Load();
     void Form_Unload();
     void Start_Click();

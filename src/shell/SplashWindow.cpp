@@ -34,6 +34,10 @@ const ControlSpec kForm3Layout[] = {
 
 Form3::Form3(App& app) : Form(kForm3, kForm3Layout), app_(app) {
     OnLoad = [this] { Form_Load(); };
+    // The picture, described for a screen reader in a few words.
+    GetImage("Image1").SetAccessibleName("quarn tac toe");
+    GetImage("Image1").SetAccessibleDescription(
+        "Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion");
     loadingTimer.OnTimer = [this] { ShowLoading(); };
 }
 

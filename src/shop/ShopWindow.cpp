@@ -38,6 +38,11 @@ Form4::Form4(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
     buy.Click = [this] { Buy_Click(); };
     for (OptionButton* option : {&sniper, &takeASquare, &hydrogenBomb})
         option->KeyPress = [this](int keyAscii) { Option_KeyPress(keyAscii); };
+    // A screen reader reads each amount with its owner; the captions stay "0", "50", ...
+    moneyX.SetAccessibleName("X's money");
+    moneyO.SetAccessibleName("O's money");
+    for (Label* money : {&moneyX, &moneyO})
+        money->DescribeBy([](const std::string& amount) { return amount; });
 }
 
 Item Form4::SelectedItem() const {

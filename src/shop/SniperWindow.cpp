@@ -39,6 +39,12 @@ constexpr Slide kUncoverTarget{.edge = SizeEdge::Width,
 
 Form5::Form5() : Form(kForm5, kForm5Layout) {
     OnLoad = [this] { Form_Load(); };
+    // The pictures, described for a screen reader in a few words.
+    GetImage("Image1").SetAccessibleName("Sniper");
+    GetImage("Image1").SetAccessibleDescription("A rifleman kneels under a night sky, aiming");
+    GetImage("Image3").SetAccessibleName("Muzzle flash");
+    GetImage("Image2").SetAccessibleName("Target");
+    GetImage("Image2").SetAccessibleDescription("An archery target, hit in the centre");
     sceneTimer.OnTimer = [this] { PlayScene(); };
 }
 

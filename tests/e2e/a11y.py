@@ -18,6 +18,10 @@ from xsession import XSession
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
+# Roles a kind of control may also be read as: a label that is a live region (the status line)
+# is a status bar.
+ALSO_READ_AS = {"Label": ("status bar",)}
+
 
 def available():
     """Whether this machine can run the accessibility tests at all."""
@@ -294,8 +298,8 @@ class Reader:
         nodes = self.nodes(title)
         found = {}
         for name, (kind, *rect) in layout.controls.items():
-            role = KIND_ROLES.get(kind)
-            inside = [node for node in nodes if node.role == role and _within(node.rect, rect)]
+            roles = (KIND_ROLES.get(kind),) + ALSO_READ_AS.get(kind, ())
+            inside = [node for node in nodes if node.role in roles and _within(node.rect, rect)]
             if inside:
                 found[name] = max(inside, key=lambda node: node.rect[2] * node.rect[3])
                 self._found[(title, name)] = found[name].accessible
@@ -312,8 +316,19 @@ class Reader:
         return self.controls(title, layout).get(name)
 
     def text(self, title, name, layout):
+        """What a control shows: its text where it has one (a label read by a name of its own,
+        "Square 5", shows its mark), else its name."""
         node = self.control(title, name, layout)
-        return node.name if node is not None else None
+        return _safe(lambda: shown(node.accessible)) if node is not None else None
+
+
+def shown(accessible):
+    """The text an object shows: its text interface's, or its name when it has none."""
+    try:
+        text = accessible.queryText()
+    except NotImplementedError:
+        return accessible.name
+    return text.getText(0, text.characterCount)
 
 
 def _within(inner, outer):

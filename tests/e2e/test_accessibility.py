@@ -4,11 +4,24 @@ of a game as they happen."""
 import sys
 
 from layout import KIND_ROLES, LAYOUTS, MAIN_TITLE, OPTIONS_TITLE, SHOP_TITLE, SQUARES
+from a11y import shown
 from player import GameTestCase, main
 
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 
-PICTURES = {"Image1": "splash"}
+# Names a screen reader reads instead of a caption, or where there is none; the captions are
+# still what the controls show.
+NAMES = {
+    "": {"Image1": "quarn tac toe"},
+    MAIN_TITLE: {**{f"Label{n}": f"Square {n}" for n in range(1, 10)},
+                 **{label: f"Target {n}" for n, label in enumerate(
+                     ["Label16", "Label18", "Label20", "Label17", "Label19", "Label21",
+                      "Label22", "Label23", "Label24"], start=1)},
+                 "Label13": "X's score", "Label14": "O's score"},
+    SHOP_TITLE: {"Label3": "X's money", "Label4": "O's money"},
+}
+# The status line is read as a status bar, a live region.
+ROLES = {(MAIN_TITLE, "Label10"): "status bar"}
 
 ENABLED = {"enabled", "sensitive"}
 
@@ -22,8 +35,11 @@ class WhatAScreenReaderHears(GameTestCase):
             kind = layout.controls[name][0]
             with self.subTest(window=title, control=name):
                 self.assertTrue(name in found, "nothing is announced where the control lies")
-                self.assertEqual(found[name].role, KIND_ROLES[kind])
-                self.assertEqual(found[name].name, PICTURES.get(name, layout.captions[name]))
+                self.assertEqual(found[name].role, ROLES.get((title, name), KIND_ROLES[kind]))
+                given = NAMES.get(title, {})
+                self.assertEqual(found[name].name, given.get(name, layout.captions[name]))
+                if kind == "Label":
+                    self.assertEqual(shown(found[name].accessible), layout.captions[name])
 
     def readable(self, title):
         return [name for name, (kind, *_) in LAYOUTS[title].controls.items() if kind in KIND_ROLES]

@@ -1,0 +1,319 @@
+"""A whole round played with the keyboard alone, as a blind player would: real X key events,
+the board read through AT-SPI by the names a screen reader reads, and a listener registered on
+the accessibility bus, as a screen reader registers, that records what the round announces.
+Orca, the screen reader, runs against the game meanwhile and must start without errors."""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from a11y import die_with_parent
+from layout import MAIN_TITLE, SHOP_TITLE
+from player import GameTestCase, main
+
+BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESET_TIMEOUT = 5
+# Orca's own account of what it says, in its debug output.
+SPOKEN_MARK = "SPEECH OUTPUT: '"
+
+
+class Listener:
+    """a11y_listener.py in a process of its own, its events read back as dictionaries."""
+
+    def __init__(self, session):
+        self.path = tempfile.mktemp(prefix="qtt-events-", suffix=".jsonl")
+        self.out = open(self.path, "w")
+        env = session.env()
+        env["AT_SPI_BUS_ADDRESS"] = session.a11y_address
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "a11y_listener.py")], env=env,
+            stdout=self.out, stderr=subprocess.PIPE, text=True, preexec_fn=die_with_parent)
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline and self.process.poll() is None:
+            if self.lines()[:1] == ["ready"]:
+                return
+            time.sleep(0.05)
+        raise RuntimeError(f"the listener did not start: {self.process.stderr.read()}")
+
+    def lines(self):
+        with open(self.path) as f:
+            return [line.rstrip("\n") for line in f if line.endswith("\n")]
+
+    def events(self, pid):
+        found = []
+        for line in self.lines()[1:]:
+            event = json.loads(line)
+            if event.get("pid") == pid:
+                found.append(event)
+        return found
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=5)
+        self.out.close()
+        os.unlink(self.path)
+
+
+class Orca:
+    """Debian's screen reader, with preferences of its own and its debug output in a file."""
+
+    def __init__(self, session):
+        self.home = tempfile.mkdtemp(prefix="qtt-orca-")
+        self.debug = os.path.join(self.home, "debug.out")
+        self.log = open(os.path.join(self.home, "stderr.txt"), "w")
+        env = session.env(HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                          XDG_DATA_HOME=os.path.join(self.home, "data"))
+        env["AT_SPI_BUS_ADDRESS"] = session.a11y_address
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        # Its debug output line by line, to be read while it runs (orca_site/sitecustomize.py).
+        env["PYTHONPATH"] = os.path.join(HERE, "orca_site")
+        env["QTT_LINE_BUFFERED"] = self.debug
+        self.env = env
+        self.a11y_address = session.a11y_address
+        # There is no braille display here.
+        self.process = subprocess.Popen(
+            ["orca", "--replace", "--user-prefs", os.path.join(self.home, "prefs"),
+             "--disable", "braille", "--disable", "braille-monitor", "--debug-file", self.debug], env=env, stdout=self.log, stderr=self.log,
+            preexec_fn=die_with_parent)
+
+    def listening(self):
+        """Whether Orca has registered its listeners with the registry: the window events are
+        the last it asks for, and the only ones the test's own listener does not."""
+        reply = subprocess.run(
+            ["dbus-send", f"--bus={self.a11y_address}", "--print-reply",
+             "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+             "org.a11y.atspi.Registry.GetRegisteredEvents"],
+            env=self.env, capture_output=True, text=True, timeout=10)
+        return '"window:destroy:"' in reply.stdout.lower()
+
+    def debug_output(self):
+        try:
+            with open(self.debug, errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def errors(self):
+        """Tracebacks and error lines on its error output."""
+        with open(self.log.name, errors="replace") as f:
+            text = f.read()
+        return [line for line in text.splitlines()
+                if "Traceback" in line or "Error" in line or "CRITICAL" in line]
+
+    def errors_met(self):
+        """The errors its debug output reports (each ERROR line, each traceback by its last
+        line), less those of the test session itself: it has no speech synthesiser for Speech
+        Dispatcher to start and no window manager to name an active window."""
+        found = []
+        lines = self.debug_output().splitlines()
+        for i, line in enumerate(lines):
+            if " - ERROR: " in line:
+                found.append(line.split(" - ERROR: ", 1)[1])
+            elif line.startswith("Traceback"):
+                block = []
+                for later in lines[i + 1:]:
+                    if later[:2].isdigit() or (later.startswith("Traceback")):
+                        break
+                    block.append(later)
+                found.append(" | ".join(text.strip() for text in block if text.strip()))
+        session = ("Speech Dispatcher service failed to connect", "speechd",
+                   "Unable to find active window")
+        return [error for error in found if not any(known in error for known in session)]
+
+    def spoken(self):
+        """What Orca said, in order: each line "SPEECH OUTPUT: 'text'" of its debug output, which
+        may end in the voice it used."""
+        said = []
+        for line in self.debug_output().splitlines():
+            if SPOKEN_MARK in line:
+                text = line.split(SPOKEN_MARK, 1)[1]
+                text = text.rsplit("'{", 1)[0] if "'{" in text else text.rstrip("'")
+                # A notification ends in a full stop: a pause before what follows.
+                said.append(text.strip().removesuffix("."))
+        return said
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=5)
+        self.log.close()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def transcript(events):
+    """The round as a screen reader's listener heard it: each text that appeared, by the name
+    of the object that shows it, and each announcement; in the order of the events."""
+    heard = []
+    for event in events:
+        if event["type"].startswith("object:text-changed:insert"):
+            # The status line's name is its text; the other objects keep theirs.
+            name = "status" if event.get("role") == "status bar" else event.get("name")
+            heard.append(f"{name}: {event.get('text')}")
+        elif event["type"].startswith("object:state-changed:showing") and \
+                event.get("role") == "notification" and event["detail1"] == 1:
+            heard.append(f"announced: {event.get('name')}")
+    return heard
+
+
+def in_order(wanted, heard):
+    """Whether the wanted lines occur in heard, in this order (other lines may lie between)."""
+    position = 0
+    for line in heard:
+        if position < len(wanted) and line == wanted[position]:
+            position += 1
+    return position == len(wanted)
+
+
+class KeyboardAndScreenReader(GameTestCase):
+    def named(self, player, title, name):
+        """The object of a window that a screen reader reads by that name."""
+        return player.wait(f"{name!r} in {title!r}", lambda: next(
+            (node for node in player.reader.nodes(title) if node.name == name), None))
+
+    def description(self, node):
+        try:
+            return node.accessible.description
+        except Exception:
+            return None
+
+    def focused(self, player):
+        nodes = player.reader.nodes(MAIN_TITLE)
+        return next((node.name for node in nodes if "focused" in node.states), None)
+
+    def status(self, player):
+        for node in player.reader.nodes(MAIN_TITLE):
+            if node.role == "status bar":
+                return node.name
+        return None
+
+    def board(self, squares):
+        return [self.description(square) for square in squares]
+
+    def tab_to(self, player, name):
+        """Presses Tab until the control of that name has the focus, as a screen reader user
+        hears each control in turn."""
+        for _ in range(16):
+            if player.wait("a control with the focus", lambda: self.focused(player)) == name:
+                return
+            player.key("Tab")
+            time.sleep(0.1)
+        self.assertEqual(self.focused(player), name)
+
+    def start_with_the_keyboard(self, player):
+        # The desktop hands the keyboard to the main window, as a window manager does when it
+        # maps the window (this X server runs none) or as Alt+Tab does.
+        window = player.session.run("xdotool", "search", "--onlyvisible", "--name",
+                                    "^" + MAIN_TITLE.replace(".", "[.]") + "$").stdout.split()
+        self.assertEqual(len(window), 1, "the main window")
+        player.xdotool("windowfocus", "--sync", window[0])
+        self.tab_to(player, "Start")
+        player.key("space")
+        player.wait("the game started", lambda: self.status(player) == "X's Turn")
+
+    def test_a_round_and_a_strike_played_with_the_keyboard_alone_are_heard(self):
+        self.assertTrue(shutil.which("orca"), "Orca is missing: scripts/setup installs it")
+        listener = Listener(self.session)
+        self.addCleanup(listener.stop)
+        player = self.start()
+        orca = Orca(self.session)
+        self.addCleanup(orca.stop)
+        player.wait("Orca listening", orca.listening, timeout=30)
+        pid = player.game.process.pid
+
+        squares = [self.named(player, MAIN_TITLE, f"Square {n}") for n in range(1, 10)]
+        self.assertEqual(self.board(squares), ["empty"] * 9)
+        for n in range(1, 10):
+            self.named(player, MAIN_TITLE, f"Target {n}")
+        score_x = self.named(player, MAIN_TITLE, "X's score")
+        money_x = self.named(player, SHOP_TITLE, "X's money")
+        self.assertEqual(self.description(money_x), "0")
+        self.assertEqual(self.status(player), "Press Start")
+
+        self.start_with_the_keyboard(player)
+
+        # X takes the top row: the digit keys 1 to 9 are the squares in reading order.
+        for key, mark in (("1", "X"), ("4", "O"), ("2", "X"), ("5", "O"), ("3", "X")):
+            square = squares[int(key) - 1]
+            player.key(key)
+            if key != "3":
+                player.wait(f"{mark} on Square {key}", lambda: self.description(square) == mark)
+        player.wait("X wins", lambda: self.status(player) == "X wins")
+        self.assertEqual(self.board(squares),
+                         ["X", "X", "X", "WI", "NN", "ER", "empty", "empty", "empty"])
+        player.wait("X's money 50", lambda: self.description(money_x) == "50")
+        player.wait("X's score 1", lambda: self.description(score_x) == "1")
+        player.wait("the board cleared", lambda: self.board(squares) == ["empty"] * 9,
+                    timeout=RESET_TIMEOUT)
+        player.wait("X to move again", lambda: self.status(player) == "X's Turn")
+
+        # Every change reached the listener, in the order it happened.
+        time.sleep(0.3)
+        heard = transcript(listener.events(pid))
+        sys.stderr.write("\nHeard during the keyboard round:\n  " + "\n  ".join(heard) + "\n")
+        wanted = [
+            "status: X's Turn", "announced: X's Turn",
+            "Square 1: X", "status: O's Turn", "announced: O's Turn",
+            "Square 4: O", "status: X's Turn", "announced: X's Turn",
+            "Square 2: X", "status: O's Turn", "announced: O's Turn",
+            "Square 5: O", "status: X's Turn", "announced: X's Turn",
+            "Square 3: X", "Square 4: WI", "Square 5: NN", "Square 6: ER",
+            "status: X wins", "announced: X wins", "X's money: 50",
+        ]
+        self.assertTrue(in_order(wanted, heard), f"heard {heard}")
+        # Then the round reset and the new score, in whichever order their timers end.
+        self.assertTrue(in_order(wanted + ["status: X's Turn", "announced: X's Turn"], heard))
+        self.assertTrue(in_order(wanted + ["X's score: 1"], heard))
+        # The score slid in frame by frame, but only the final number was announced.
+        self.assertEqual([line for line in heard if line.startswith("X's score")],
+                         ["X's score: 1"])
+
+        # Orca ran all along, without an error of its own, and spoke every status as it
+        # happened, though the focus stayed on the Start button.
+        spoken_statuses = ["X's Turn", "O's Turn", "X's Turn", "O's Turn", "X's Turn", "X wins",
+                           "X's Turn"]
+        try:
+            player.wait("Orca to speak the round",
+                        lambda: in_order(spoken_statuses, orca.spoken()), timeout=5)
+        finally:
+            sys.stderr.write("Orca said:\n  " + "\n  ".join(orca.spoken()) + "\n")
+        self.assertIsNone(orca.process.poll(), "Orca stopped")
+        self.assertEqual(orca.errors(), [])
+        self.assertEqual(orca.errors_met(), [])
+
+        # A strike from the keyboard: X on Square 5, then O strikes it with a Missile.
+        player.key("5")
+        player.wait("X on Square 5 again", lambda: self.description(squares[4]) == "X")
+        # Tab to Planned Warfare and open the panel; on to the weapons, Down twice to Missile
+        # and Space to choose it.
+        self.tab_to(player, "Planned Warfare")
+        player.key("space")
+        player.key("Tab")
+        player.wait("Atomic Bomb focused", lambda: self.focused(player) == "Atomic Bomb")
+        player.key("Down", "Down")
+        player.wait("Missile focused", lambda: self.focused(player) == "Missile")
+        player.key("space")
+        player.wait("Missile chosen", lambda: "checked" in player.states(MAIN_TITLE, "Option3"))
+        # 8055 twips outer: 529 pixels of client area, the strike grid in view.
+        player.wait("the panel open",
+                    lambda: player.session.windows().get(MAIN_TITLE, (0, 0, 0))[2] >= 529)
+        time.sleep(0.2)
+        player.key("ctrl+5")
+        player.wait("Square 5 erased", lambda: self.description(squares[4]) == "empty")
+        player.wait("the turn wasted", lambda: self.status(player) == "X's Turn")
+
+
+if __name__ == "__main__":
+    main(BIN_DIR)
