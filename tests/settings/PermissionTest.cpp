@@ -124,7 +124,7 @@ TEST_F(Permissions, ReadOnlyFileInWritableFolderIsRefused) {
     const std::string fault = test::RunAsOrdinaryUser([&] {
         std::string faults = Check(!WritePrivateProfileString("Options", "Sound", "Off", path),
                                    "the write reported success");
-        // Part 4.1: the write fails silently, and the next read gives the old value.
+        // A refused write fails silently, and the next read gives the old value.
         WriteSetting("Options", "Sound", "Off", path);
         return faults + ReadsAs(path, "Sound", "On");
     });
