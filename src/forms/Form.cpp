@@ -295,6 +295,10 @@ void Form::ApplySize() {
     const int clientWidth = std::max(1, widthPx_ - frame.left - frame.right);
     const int clientHeight = std::max(1, heightPx_ - frame.top - frame.bottom);
     window_->setFixedSize(clientWidth, clientHeight);
+    // Qt sends the size with the place it last knew for the client; a window manager that
+    // answered late can leave that place short of the frame's extents, so the frame is placed
+    // again with what is known now.
+    if (window_->isVisible()) PlaceFrame();
 }
 
 // Left and Top are the corner of the frame the window manager draws, with none the client's
