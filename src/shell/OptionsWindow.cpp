@@ -36,7 +36,8 @@ Form2::Form2(Form& mainWindow, const MusicPlayer& music)
     SetTabOrder({"Option1", "Option2", "Option3", "Option4", "Check1", "Check2", "Check3"});
     OnLoad = [this] { Form_Load(); };
     OnUnload = [this] { Form_Unload(); };
-    for (std::size_t i = 0; i < attackBoxes_.size(); ++i)
+    // The boxes and the switches are two tables walked side by side.
+    for (std::size_t i = 0; i < attackBoxes_.size(); ++i) // NOLINT(modernize-loop-convert)
         attackBoxes_[i]->Click = [box = attackBoxes_[i], key = kAttackSwitches[i].key,
                                   &button = main_.GetButton(kAttackSwitches[i].button)] {
             WriteOption(key, box->Value() ? "On" : "Off");

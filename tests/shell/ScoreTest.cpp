@@ -60,6 +60,7 @@ const std::vector<std::string> kNineToTen = {
 
 std::vector<std::string> Values(const std::vector<TestKit::Sample>& samples) {
     std::vector<std::string> values;
+    values.reserve(samples.size());
     for (const auto& s : samples) values.push_back(s.value);
     return values;
 }
