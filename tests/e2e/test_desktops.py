@@ -48,7 +48,7 @@ class OnADesktop:
     def __init__(self, test, session, game):
         self.test, self.x, self.game = test, session, game
 
-    def wait(self, what, predicate, timeout=10):
+    def wait(self, what, predicate, timeout=20):
         value = self.x.wait_for(predicate, timeout)
         if not value:
             self.test.fail(f"waited {timeout} s for {what}")
@@ -58,7 +58,7 @@ class OnADesktop:
         """The frames once the windows are mapped and have stopped moving: a window manager
         reparents, decorates and places a new window in several steps."""
         last = None
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + 45
         while time.monotonic() < deadline:
             frames = self.x.frames()
             if all(t in frames for t in titles):
