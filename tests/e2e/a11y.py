@@ -80,7 +80,7 @@ def _descendants(pid):
     return result
 
 
-def _end(process):
+def end_process(process):
     """Ends a process we started and everything it started, each by its own id, deepest first,
     so that every parent is still there to reap its child."""
     if process is None:
@@ -195,8 +195,8 @@ class A11ySession(XSession):
         os.environ["AT_SPI_BUS_ADDRESS"] = self.a11y_address
 
     def __exit__(self, *exc):
-        _end(self.bus_launcher)
-        _end(self.session_bus)
+        end_process(self.bus_launcher)
+        end_process(self.session_bus)
         # Services the buses started on demand (the registry daemon) are no children of ours
         # once started; they carry the session's private runtime folder in their environment.
         if self.runtime_dir:

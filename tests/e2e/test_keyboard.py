@@ -10,7 +10,7 @@ import sys
 import tempfile
 import time
 
-from a11y import die_with_parent
+from a11y import die_with_parent, end_process
 from layout import MAIN_TITLE, SHOP_TITLE
 from player import GameTestCase, main
 
@@ -52,13 +52,7 @@ class Listener:
         return found
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=5)
+        end_process(self.process)
         self.out.close()
         os.unlink(self.path)
 
@@ -142,13 +136,7 @@ class Orca:
         return said
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=3)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=5)
+        end_process(self.process)
         self.log.close()
         shutil.rmtree(self.home, ignore_errors=True)
 
