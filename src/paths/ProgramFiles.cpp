@@ -21,6 +21,10 @@ void InstallProgramFolder(std::string folder) { InstalledFolder() = std::move(fo
 
 std::string ProgramFolder() {
     if (!InstalledFolder().empty()) return InstalledFolder();
+    return ExecutableFolder();
+}
+
+std::string ExecutableFolder() {
     char path[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
     if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return ".";

@@ -11,6 +11,8 @@ inline constexpr const char* kMusicModuleFile = "libqtt_music.so";
 // The folder that holds the running executable, without a trailing separator ("/" for the
 // root); "." when the system does not tell.
 std::string ProgramFolder();
+// The folder that holds the running executable, whatever folder tests gave the program.
+std::string ExecutableFolder();
 // Tests give the program a folder of their own; the empty text restores the real one.
 void InstallProgramFolder(std::string folder);
 

@@ -1,12 +1,10 @@
 #include "sound/AudioLog.h"
 
 #include <alsa/asoundlib.h>
-#include <fluidsynth.h>
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <mutex>
 
 // alsa/error.h of ALSA 1.2.8 declares this one outside its extern "C" block; bind the C symbol
 // by name so that the C++ declaration cannot send the linker to a mangled one.
@@ -18,13 +16,6 @@ namespace qtt {
 namespace {
 
 thread_local AudioLogCapture* activeCapture = nullptr;
-
-void TakeSynthMessage(int level, const char* message, void*) {
-    if (activeCapture == nullptr || message == nullptr) return;
-    if (level == FLUID_PANIC || level == FLUID_ERR) {
-        activeCapture->Add(AudioLogCapture::Source::Synth, message);
-    }
-}
 
 void TakeAlsaMessage(const char*, int, const char*, int error, const char* format,
                      va_list arguments) {
@@ -79,13 +70,6 @@ std::string AudioLogCapture::Text() const {
     return joined;
 }
 
-void RouteSynthLogs() {
-    static std::once_flag routed;
-    std::call_once(routed, [] {
-        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
-            fluid_set_log_function(level, TakeSynthMessage, nullptr);
-        }
-    });
-}
+AudioLogCapture* AudioLogCapture::Active() { return activeCapture; }
 
 } // namespace qtt

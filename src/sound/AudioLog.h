@@ -19,6 +19,8 @@ public:
 
     enum class Source { Synth, Alsa };
     void Add(Source source, std::string message);
+    // The capture alive on this thread, if any.
+    static AudioLogCapture* Active();
 
 private:
     struct Message {
@@ -30,8 +32,5 @@ private:
     AudioLogCapture* outer_;
     AnyFunction outerAlsaHandler_;
 };
-
-// Silences FluidSynth's own printing for good; its errors reach only an active capture.
-void RouteSynthLogs();
 
 } // namespace qtt

@@ -1,6 +1,7 @@
 #include "sound/AudioOutput.h"
 
 #include "sound/AudioLog.h"
+#include "sound/SynthLog.h"
 
 #include <algorithm>
 #include <array>

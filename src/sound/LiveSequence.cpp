@@ -1,71 +1,97 @@
 #include "sound/LiveSequence.h"
 
-#include "sound/AudioLog.h"
 #include "sound/MciErrors.h"
-#include "sound/Synthesizer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qtt {
 
-LiveSequence::LiveSequence(fluid_synth_t* synth, std::int64_t endTick,
+namespace {
+
+constexpr float kFullScale = 32768.0f;
+constexpr int kChunkFrames = 1024;
+
+} // namespace
+
+LiveSequence::LiveSequence(std::vector<std::uint8_t> midi, std::string soundFont,
                            std::shared_ptr<AudioOutput> output)
-    : synth_(synth), endTick_(endTick), output_(std::move(output)) {}
+    : midi_(std::move(midi)), soundFont_(std::move(soundFont)), output_(std::move(output)) {}
 
 LiveSequence::~LiveSequence() {
-    // The output may be rendering from another thread: stop it before the player goes.
+    // The output may be reading from another thread: stop it before the program goes.
     output_->Close();
-    if (player_ != nullptr) delete_fluid_player(player_);
 }
 
-int LiveSequence::Start(const std::vector<std::uint8_t>& midi) {
-    AudioLogCapture capture;
-    player_ = new_fluid_player(synth_);
-    if (player_ == nullptr ||
-        fluid_player_add_mem(player_, midi.data(), midi.size()) == FLUID_FAILED) {
-        return FailWith(kMciPlayFailed, capture.Text());
-    }
+int LiveSequence::Start() {
+    auto process = std::make_unique<RenderProcess>();
+    if (const int result = process->Start(midi_, soundFont_, false); result != kMciOk)
+        return result;
+    const int rate = process->SampleRate();
+    process_ = std::move(process);
     std::string error;
-    if (!output_->Open(*this, SampleRateOf(synth_), error))
-        return FailWith(kMciNoAudioDevice, error);
+    if (!output_->Open(*this, rate, error)) return FailWith(kMciNoAudioDevice, error);
     return kMciOk;
 }
 
 int LiveSequence::Play(bool fromStart) {
-    AudioLogCapture capture;
+    std::unique_ptr<RenderProcess> fresh;
     if (fromStart) {
-        // A player that still counts as playing would ignore a plain play.
-        fluid_player_stop(player_);
-        fluid_player_seek(player_, 0);
-        rewinding_ = true;
+        fresh = std::make_unique<RenderProcess>();
+        if (const int result = fresh->Start(midi_, soundFont_, false); result != kMciOk) {
+            std::lock_guard lock(mutex_);
+            playing_ = false;
+            return FailWith(kMciPlayFailed, MciGetErrorString(result));
+        }
     }
-    if (fluid_player_play(player_) == FLUID_FAILED) {
-        playing_ = false;
-        return FailWith(kMciPlayFailed, capture.Text());
+    std::lock_guard lock(mutex_);
+    if (fresh) {
+        // The old program is ended once the lock is let go.
+        fresh.swap(process_);
+        reading_ = Reading::Piece;
     }
     playing_ = true;
     return kMciOk;
 }
 
 void LiveSequence::Stop() {
-    fluid_player_stop(player_);
+    std::lock_guard lock(mutex_);
     playing_ = false;
-    rewinding_ = false;
 }
 
 bool LiveSequence::IsPlaying() {
-    if (!playing_ || fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) return false;
-    const std::int64_t tick = fluid_player_get_current_tick(player_);
-    if (rewinding_) {
-        if (tick >= endTick_) return true;
-        rewinding_ = false;
-    }
-    // The player itself reports the end only after the last notes have faded and a grace time.
-    return tick < endTick_;
+    std::lock_guard lock(mutex_);
+    return playing_;
 }
 
 void LiveSequence::Fill(float* left, float* right, int frames) {
-    fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1);
+    std::lock_guard lock(mutex_);
+    int done = 0;
+    while (done < frames &&
+           (reading_ == Reading::Release || (reading_ == Reading::Piece && playing_))) {
+        done += ReadFrames(left + done, right + done, frames - done);
+    }
+    std::fill(left + done, left + frames, 0.0f);
+    std::fill(right + done, right + frames, 0.0f);
+}
+
+int LiveSequence::ReadFrames(float* left, float* right, int frames) {
+    std::int16_t chunk[2 * kChunkFrames];
+    std::int64_t read = 0;
+    const auto event = process_->Reader().Next(chunk, std::min(frames, kChunkFrames), read);
+    for (std::int64_t i = 0; i < read; ++i) {
+        left[i] = chunk[2 * i] / kFullScale;
+        right[i] = chunk[2 * i + 1] / kFullScale;
+    }
+    if (event == RenderReader::Event::EndMark) {
+        // The piece's last event has sounded: its notes fade on while the mode says stopped.
+        playing_ = false;
+        reading_ = Reading::Release;
+    } else if (event != RenderReader::Event::Frames) {
+        playing_ = false;
+        reading_ = Reading::Nothing;
+    }
+    return static_cast<int>(read);
 }
 
 } // namespace qtt

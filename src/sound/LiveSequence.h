@@ -1,26 +1,29 @@
 #pragma once
 
 #include "sound/AudioOutput.h"
+#include "sound/RenderProcess.h"
 #include "sound/Sequence.h"
-
-#include <fluidsynth.h>
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 namespace qtt {
 
-// A piece synthesized as it plays: for pieces too long to be kept in memory whole.
+// A piece synthesized as it plays, for pieces too long to be kept in memory whole: the render
+// program runs only as far ahead as its pipe holds, and starts afresh for a play from the start.
 class LiveSequence final : public Sequence, public SoundSource {
 public:
-    LiveSequence(fluid_synth_t* synth, std::int64_t endTick, std::shared_ptr<AudioOutput> output);
+    LiveSequence(std::vector<std::uint8_t> midi, std::string soundFont,
+                 std::shared_ptr<AudioOutput> output);
     ~LiveSequence() override;
     LiveSequence(const LiveSequence&) = delete;
     LiveSequence& operator=(const LiveSequence&) = delete;
 
-    // Loads the piece and starts the sound output; kMciOk or an MciError.
-    int Start(const std::vector<std::uint8_t>& midi);
+    // Starts the render program and the sound output; kMciOk or an MciError.
+    int Start();
     int Play(bool fromStart) override;
     void Stop() override;
     bool IsPlaying() override;
@@ -29,13 +32,18 @@ public:
     void Fill(float* left, float* right, int frames) override;
 
 private:
-    fluid_synth_t* synth_;
-    fluid_player_t* player_ = nullptr;
-    std::int64_t endTick_;
+    // What is read from the program: the piece, then the release of its last notes.
+    enum class Reading { Piece, Release, Nothing };
+    // Reads up to `frames` frames; the frames read.
+    int ReadFrames(float* left, float* right, int frames);
+
+    std::vector<std::uint8_t> midi_;
+    std::string soundFont_;
     std::shared_ptr<AudioOutput> output_;
+    std::mutex mutex_;
+    std::unique_ptr<RenderProcess> process_;
+    Reading reading_ = Reading::Piece;
     bool playing_ = false;
-    // The player takes in a jump back only at its next step; until then its tick is the old one.
-    bool rewinding_ = false;
 };
 
 } // namespace qtt

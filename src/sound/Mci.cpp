@@ -4,9 +4,9 @@
 #include "sound/LiveSequence.h"
 #include "sound/MciCommand.h"
 #include "sound/MidiFile.h"
+#include "sound/RenderStream.h"
 #include "sound/RenderedSequence.h"
 #include "sound/SoundFont.h"
-#include "sound/Synthesizer.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,9 +17,6 @@
 namespace qtt {
 
 namespace {
-
-// Far beyond any tune; keeps a wrong file from being read whole into memory.
-constexpr std::uintmax_t kLargestMidiFile = 16u << 20;
 
 // A piece is rendered into memory whole and played from there unless it is longer than this;
 // ten minutes take 53 MB. A longer one is synthesized as it plays.
@@ -39,12 +36,11 @@ struct RenderingKey {
     bool operator==(const RenderingKey&) const = default;
 };
 
-std::optional<RenderingKey> KeyFor(const std::vector<std::uint8_t>& midi) {
-    const auto soundFont = FindGeneralMidiSoundFont();
-    if (!soundFont) return std::nullopt;
+std::optional<RenderingKey> KeyFor(const std::vector<std::uint8_t>& midi,
+                                   const std::string& soundFont) {
     std::error_code error;
-    RenderingKey key{midi, *soundFont, std::filesystem::file_size(*soundFont, error),
-                     std::filesystem::last_write_time(*soundFont, error)};
+    RenderingKey key{midi, soundFont, std::filesystem::file_size(soundFont, error),
+                     std::filesystem::last_write_time(soundFont, error)};
     if (error) return std::nullopt;
     return key;
 }
@@ -70,11 +66,9 @@ private:
     std::function<void()> listener_;
 };
 
-// The one MIDI sequencer, held by at most one alias at a time. The synthesizer is declared
-// first so that it outlives the rendering and the sequence when the program ends; the last
-// piece rendered whole is kept for the next game.
+// The one MIDI sequencer, held by at most one alias at a time; the last piece rendered whole is
+// kept for the next game.
 struct SequencerState {
-    Synthesizer synthesizer;
     std::optional<RenderingKey> renderedKey;
     std::shared_ptr<RenderedPiece> rendered;
     std::string alias;
@@ -88,45 +82,48 @@ SequencerState& State() {
     return state;
 }
 
-int ReadMidi(const std::string& path, std::vector<std::uint8_t>& bytes, std::int64_t& endTick) {
+int ReadMidi(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error || !std::filesystem::is_regular_file(path, error)) {
         return FailWith(kMciFileUnreadable, path);
     }
-    if (size > kLargestMidiFile) return FailWith(kMciNotMidi);
+    if (size > kLargestRenderedMidi) return FailWith(kMciNotMidi);
     auto read = ReadFileBytes(path);
     if (!read) return FailWith(kMciFileUnreadable, path);
-    const auto end = MidiEndTick(*read);
-    if (!end) return FailWith(kMciNotMidi);
+    if (!MidiEndTick(*read)) return FailWith(kMciNotMidi);
     bytes = std::move(*read);
-    endTick = *end;
+    return kMciOk;
+}
+
+int FindSoundFont(std::string& soundFont) {
+    const auto found = FindGeneralMidiSoundFont();
+    if (!found) return FailWith(kMciNoSoundFont, SoundFontSearchDescription());
+    soundFont = *found;
     return kMciOk;
 }
 
 // The rendering of `midi`, kept from an earlier game or started now.
-int Rendering(SequencerState& state, const std::vector<std::uint8_t>& midi, std::int64_t endTick,
-              double seconds, std::shared_ptr<RenderedPiece>& piece) {
-    auto key = KeyFor(midi);
+int Rendering(SequencerState& state, const std::vector<std::uint8_t>& midi,
+              const std::string& soundFont, double seconds, std::shared_ptr<RenderedPiece>& piece) {
+    auto key = KeyFor(midi, soundFont);
     if (key && state.rendered && state.renderedKey == key) {
         piece = state.rendered;
         return kMciOk;
     }
-    if (const int result = state.synthesizer.Ensure(MidiPresets(midi)); result != kMciOk)
-        return result;
     state.rendered.reset();
-    piece = std::make_shared<RenderedPiece>(seconds, SampleRateOf(state.synthesizer.Get()));
-    if (const int result = piece->Start(state.synthesizer, midi, endTick); result != kMciOk)
-        return result;
+    auto process = std::make_unique<RenderProcess>();
+    if (const int result = process->Start(midi, soundFont, true); result != kMciOk) return result;
+    piece = std::make_shared<RenderedPiece>(seconds, std::move(process));
     state.rendered = piece;
     state.renderedKey = std::move(key);
     return kMciOk;
 }
 
-int OpenRendered(SequencerState& state, const std::vector<std::uint8_t>& midi, std::int64_t endTick,
-                 double seconds) {
+int OpenRendered(SequencerState& state, const std::vector<std::uint8_t>& midi,
+                 const std::string& soundFont, double seconds) {
     std::shared_ptr<RenderedPiece> piece;
-    if (const int result = Rendering(state, midi, endTick, seconds, piece); result != kMciOk)
+    if (const int result = Rendering(state, midi, soundFont, seconds, piece); result != kMciOk)
         return result;
     auto sequence = std::make_unique<RenderedSequence>(piece, NewAudioOutput(),
                                                        [] { State().endListener.Tell(); });
@@ -135,12 +132,10 @@ int OpenRendered(SequencerState& state, const std::vector<std::uint8_t>& midi, s
     return kMciOk;
 }
 
-int OpenLive(SequencerState& state, const std::vector<std::uint8_t>& midi, std::int64_t endTick) {
-    if (const int result = state.synthesizer.Ensure(MidiPresets(midi)); result != kMciOk)
-        return result;
+int OpenLive(SequencerState& state, std::vector<std::uint8_t> midi, std::string soundFont) {
     auto sequence =
-        std::make_unique<LiveSequence>(state.synthesizer.Get(), endTick, NewAudioOutput());
-    if (const int result = sequence->Start(midi); result != kMciOk) return result;
+        std::make_unique<LiveSequence>(std::move(midi), std::move(soundFont), NewAudioOutput());
+    if (const int result = sequence->Start(); result != kMciOk) return result;
     state.sequence = std::move(sequence);
     return kMciOk;
 }
@@ -159,12 +154,13 @@ int Open(SequencerState& state, const MciCommand& command) {
                                             : FailWith(kMciSequencerBusy);
     }
     std::vector<std::uint8_t> midi;
-    std::int64_t endTick = 0;
-    if (const int result = ReadMidi(command.path, midi, endTick); result != kMciOk) return result;
+    if (const int result = ReadMidi(command.path, midi); result != kMciOk) return result;
+    std::string soundFont;
+    if (const int result = FindSoundFont(soundFont); result != kMciOk) return result;
     const auto seconds = MidiEndSeconds(midi);
     const int result = seconds && *seconds <= LongestRenderedSeconds()
-                           ? OpenRendered(state, midi, endTick, *seconds)
-                           : OpenLive(state, midi, endTick);
+                           ? OpenRendered(state, midi, soundFont, *seconds)
+                           : OpenLive(state, std::move(midi), std::move(soundFont));
     if (result != kMciOk) {
         DropUnfinishedRendering(state);
         return result;
@@ -177,7 +173,6 @@ void Close(SequencerState& state) {
     state.sequence.reset();
     state.alias.clear();
     DropUnfinishedRendering(state);
-    state.synthesizer.Quiet();
 }
 
 int Carry(SequencerState& state, const MciCommand& command, std::string& reply) {
@@ -212,12 +207,11 @@ void SetMciCommandObserverForTesting(std::function<void(const std::string&)> obs
     State().observer = std::move(observer);
 }
 
-void ForgetMusicSynthesizer() {
+void ForgetMusicRendering() {
     auto& state = State();
     Close(state);
     state.rendered.reset();
     state.renderedKey.reset();
-    state.synthesizer.Release();
 }
 
 void SetLongestRenderedPieceForTesting(double seconds) {

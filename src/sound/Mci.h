@@ -17,9 +17,8 @@ int MciSendString(const std::string& command, std::string& reply);
 // Sees every command text before it is carried out; an empty function stops that.
 void SetMciCommandObserverForTesting(std::function<void(const std::string&)> observer);
 
-// Closes whatever is open and frees the synthesizer and the rendering kept; the next open starts
-// afresh.
-void ForgetMusicSynthesizer();
+// Closes whatever is open and frees the rendering kept; the next open starts afresh.
+void ForgetMusicRendering();
 
 // Pieces longer than `seconds` play live from now on; a negative length brings back the usual
 // ten minutes.

@@ -54,6 +54,11 @@ int FailWith(MciError code, std::string detail) {
     return code;
 }
 
+std::string MciErrorDetail(int code) {
+    if (code < 0 || static_cast<std::size_t>(code) >= LastDetails().size()) return {};
+    return LastDetails()[static_cast<std::size_t>(code)];
+}
+
 std::string MciGetErrorString(int code) {
     const ErrorText* entry = FindText(code);
     if (entry == nullptr) return "Unknown music error code " + std::to_string(code) + ".";

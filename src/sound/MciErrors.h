@@ -27,4 +27,7 @@ int FailWith(MciError code, std::string detail = {});
 
 std::string MciGetErrorString(int code);
 
+// What made `code` fail the last time, as given to FailWith.
+std::string MciErrorDetail(int code);
+
 } // namespace qtt

@@ -48,7 +48,7 @@ std::string SoundFontSearchDescription() {
 
 void SetSoundFontFolderForTesting(std::string folder) {
     // The loaded SoundFont may come from the old folder: start afresh.
-    ForgetMusicSynthesizer();
+    ForgetMusicRendering();
     FolderOverride() = std::move(folder);
 }
 

@@ -4,8 +4,8 @@
 
 #include "sound/AudioLog.h"
 #include "sound/MciErrors.h"
-#include "sound/SoundFont.h"
 #include "sound/SoundFontLoader.h"
+#include "sound/SynthLog.h"
 
 #include <algorithm>
 
@@ -29,13 +29,11 @@ int SampleRateOf(fluid_synth_t* synth) {
 
 Synthesizer::~Synthesizer() { Release(); }
 
-int Synthesizer::Ensure(const std::set<MidiPreset>& presets) {
+int Synthesizer::Ensure(const std::string& soundFont, const std::set<MidiPreset>& presets) {
     const bool covered =
         std::includes(loaded_.begin(), loaded_.end(), presets.begin(), presets.end());
     if (synth_ != nullptr && soundFont_ != FLUID_FAILED && covered) return kMciOk;
     RouteSynthLogs();
-    const auto soundFont = FindGeneralMidiSoundFont();
-    if (!soundFont) return FailWith(kMciNoSoundFont, SoundFontSearchDescription());
 
     AudioLogCapture capture;
     if (synth_ == nullptr) {
@@ -44,10 +42,10 @@ int Synthesizer::Ensure(const std::set<MidiPreset>& presets) {
     std::set<MidiPreset> wanted = loaded_;
     wanted.insert(presets.begin(), presets.end());
     if (soundFont_ != FLUID_FAILED) fluid_synth_sfunload(synth_, soundFont_, 1);
-    soundFont_ = LoadSoundFontPresets(synth_, *soundFont, wanted);
+    soundFont_ = LoadSoundFontPresets(synth_, soundFont, wanted);
     if (soundFont_ == FLUID_FAILED) {
         Release();
-        return FailWith(kMciSoundFontFailed, *soundFont + ": " + OrUnknown(capture.Text()));
+        return FailWith(kMciSoundFontFailed, soundFont + ": " + OrUnknown(capture.Text()));
     }
     loaded_ = std::move(wanted);
     // The samples are read now, not from the audio thread when a piece first picks them, and
@@ -78,10 +76,6 @@ int Synthesizer::Create(AudioLogCapture& capture) {
     }
     AddPresetSubsetLoader(settings_, synth_);
     return kMciOk;
-}
-
-void Synthesizer::Quiet() {
-    if (synth_ != nullptr) fluid_synth_system_reset(synth_);
 }
 
 void Synthesizer::Release() {

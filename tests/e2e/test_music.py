@@ -4,7 +4,6 @@ Start must make the tune audible, the tune must start again after its end, and S
 silence it. Without any sound output, Start warns once and the game plays on silently.
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -42,10 +41,6 @@ class SoundGame(Game):
 
     def __init__(self, session, bin_dir, sound_env):
         super().__init__(session, bin_dir, settings=SOUND_ON)
-        # The music player is a module beside the program, loaded at the first Start.
-        for name in os.listdir(bin_dir):
-            if name.endswith(".so"):
-                shutil.copy2(os.path.join(bin_dir, name), self.folder)
         self.sound_env = sound_env
         self.log_path = os.path.join(self.folder, "stderr.txt")
 

@@ -165,7 +165,8 @@ class Game:
         self.folder = tempfile.mkdtemp(prefix="qtt-e2e-")
         for name in os.listdir(bin_dir):
             source = os.path.join(bin_dir, name)
-            if name == "tictac" or name.endswith((".bmp", ".png", ".so")) or (keep_mid and name.endswith(".mid")):
+            if name in ("tictac", "tictac-render") or name.endswith((".bmp", ".png", ".so")) or \
+                    (keep_mid and name.endswith(".mid")):
                 shutil.copy2(source, self.folder)
         if settings is not None:
             with open(os.path.join(self.folder, "tictac.ini"), "w") as f:

@@ -315,11 +315,12 @@ TEST_F(SoundFontLoaderTest, AFileThatIsNoSoundFontIsRefused) {
 }
 
 TEST(SynthesizerTest, APieceWithOtherInstrumentsAddsThemToTheLoadedOnes) {
-    if (!FindGeneralMidiSoundFont()) GTEST_SKIP() << "no General MIDI SoundFont on this machine";
+    const auto soundFont = FindGeneralMidiSoundFont();
+    if (!soundFont) GTEST_SKIP() << "no General MIDI SoundFont on this machine";
     Synthesizer synth;
-    ASSERT_EQ(synth.Ensure({{0, 11}}), 0);
-    ASSERT_EQ(synth.Ensure({{0, 38}}), 0);
-    ASSERT_EQ(synth.Ensure({{0, 11}}), 0) << "already there: nothing to load";
+    ASSERT_EQ(synth.Ensure(*soundFont, {{0, 11}}), 0);
+    ASSERT_EQ(synth.Ensure(*soundFont, {{0, 38}}), 0);
+    ASSERT_EQ(synth.Ensure(*soundFont, {{0, 11}}), 0) << "already there: nothing to load";
     fluid_sfont_t* font = fluid_synth_get_sfont(synth.Get(), 0);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(fluid_synth_sfcount(synth.Get()), 1) << "the old view is unloaded";

@@ -1,0 +1,120 @@
+#include "sound/RenderStream.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace qtt {
+
+namespace {
+
+constexpr std::uint32_t kMagic = 0x52545451; // "QTTR"
+constexpr std::uint32_t kVersion = 1;
+// A block's frame count, or one of these marks in its place.
+constexpr std::int32_t kEndMark = -1;
+constexpr std::int32_t kOver = 0;
+// Far more than the program writes at once; anything larger is a broken stream.
+constexpr std::int32_t kLargestBlock = 1 << 20;
+constexpr std::uint32_t kLongestDetail = 64 * 1024;
+
+struct HeaderFields {
+    std::uint32_t magic;
+    std::uint32_t version;
+    std::int32_t code;
+    std::int32_t sampleRate;
+    std::uint32_t detailBytes;
+};
+
+bool WriteAll(int fd, const void* data, std::size_t bytes) {
+    const auto* at = static_cast<const char*>(data);
+    while (bytes > 0) {
+        const ssize_t written = ::write(fd, at, bytes);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        at += written;
+        bytes -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool WriteCount(int fd, std::int32_t count) { return WriteAll(fd, &count, sizeof count); }
+
+// Room beyond the piece's length as its tempo gives it, for the block the end falls in.
+constexpr double kSpareSeconds = 0.5;
+
+} // namespace
+
+std::int64_t RenderedFramesBound(double seconds, int rate) {
+    return static_cast<std::int64_t>(
+        std::ceil((seconds + kSpareSeconds + kLongestReleaseSeconds) * rate));
+}
+
+bool WriteRenderHeader(int fd, const RenderHeader& header) {
+    const auto detailBytes =
+        static_cast<std::uint32_t>(std::min<std::size_t>(header.detail.size(), kLongestDetail));
+    const HeaderFields fields{kMagic, kVersion, header.code, header.sampleRate, detailBytes};
+    std::vector<char> bytes(sizeof fields + detailBytes);
+    std::memcpy(bytes.data(), &fields, sizeof fields);
+    std::memcpy(bytes.data() + sizeof fields, header.detail.data(), detailBytes);
+    return WriteAll(fd, bytes.data(), bytes.size());
+}
+
+bool WriteRenderFrames(int fd, const std::int16_t* frames, int count) {
+    if (count <= 0) return true;
+    return WriteCount(fd, count) &&
+           WriteAll(fd, frames, static_cast<std::size_t>(count) * 2 * sizeof(std::int16_t));
+}
+
+bool WriteRenderEndMark(int fd) { return WriteCount(fd, kEndMark); }
+
+bool WriteRenderOver(int fd) { return WriteCount(fd, kOver); }
+
+bool RenderReader::ReadExactly(void* to, std::size_t bytes) {
+    auto* at = static_cast<char*>(to);
+    while (bytes > 0) {
+        const ssize_t got = ::read(fd_, at, bytes);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        bytes -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool RenderReader::ReadHeader(RenderHeader& header) {
+    HeaderFields fields{};
+    if (!ReadExactly(&fields, sizeof fields) || fields.magic != kMagic ||
+        fields.version != kVersion || fields.detailBytes > kLongestDetail) {
+        return false;
+    }
+    std::string detail(fields.detailBytes, '\0');
+    if (!ReadExactly(detail.data(), detail.size())) return false;
+    header = {fields.code, fields.sampleRate, std::move(detail)};
+    return true;
+}
+
+RenderReader::Event RenderReader::Next(std::int16_t* to, std::int64_t room,
+                                       std::int64_t& frames) {
+    frames = 0;
+    if (pending_ == 0) {
+        std::int32_t count = 0;
+        if (!ReadExactly(&count, sizeof count)) return Event::Broken;
+        if (count == kEndMark) return Event::EndMark;
+        if (count == kOver) return Event::Over;
+        if (count < 0 || count > kLargestBlock) return Event::Broken;
+        pending_ = count;
+    }
+    const std::int64_t wanted = std::min(pending_, room);
+    if (wanted <= 0) return Event::Frames;
+    if (!ReadExactly(to, static_cast<std::size_t>(wanted) * 2 * sizeof(std::int16_t)))
+        return Event::Broken;
+    pending_ -= wanted;
+    frames = wanted;
+    return Event::Frames;
+}
+
+} // namespace qtt
