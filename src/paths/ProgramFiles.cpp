@@ -65,15 +65,21 @@ std::string HomeFolder() {
     return found->pw_dir;
 }
 
-} // namespace
-
-std::string UserConfigFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && config[0] == '/') return config;
+// An XDG base folder: `variable` when it holds an absolute path, else `inHome` in the home
+// folder.
+std::string BaseFolder(const char* variable, const char* inHome) {
+    const char* set = std::getenv(variable);
+    if (set != nullptr && set[0] == '/') return set;
     const std::string home = HomeFolder();
     if (home.empty()) return {};
-    return home.ends_with('/') ? home + ".config" : home + "/.config";
+    return home.ends_with('/') ? home + inHome : home + "/" + inHome;
 }
+
+} // namespace
+
+std::string UserConfigFolder() { return BaseFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::string UserCacheFolder() { return BaseFolder("XDG_CACHE_HOME", ".cache"); }
 
 std::string SettingsPath() {
     const std::string folder = ProgramFolder();

@@ -39,4 +39,9 @@ std::string SettingsPath();
 // text when no home folder is known.
 std::string UserConfigFolder();
 
+// The user's cache folder by the same rules: XDG_CACHE_HOME, else the home folder's ".cache".
+std::string UserCacheFolder();
+// The folder under it that holds what the game keeps to start faster (the rendered tune).
+inline constexpr const char* kCacheFolder = "quarn-tac-toe";
+
 } // namespace qtt

@@ -7,6 +7,7 @@
 #include "sound/RenderStream.h"
 #include "sound/RenderedSequence.h"
 #include "sound/SoundFont.h"
+#include "sound/TuneCache.h"
 
 #include <filesystem>
 #include <memory>
@@ -25,24 +26,6 @@ constexpr double kLongestRenderedSeconds = 600.0;
 double& LongestRenderedSeconds() {
     static double seconds = kLongestRenderedSeconds;
     return seconds;
-}
-
-// What a rendering was made from: the same file with the same SoundFont sounds the same.
-struct RenderingKey {
-    std::vector<std::uint8_t> midi;
-    std::string soundFont;
-    std::uintmax_t soundFontSize = 0;
-    std::filesystem::file_time_type soundFontTime;
-    bool operator==(const RenderingKey&) const = default;
-};
-
-std::optional<RenderingKey> KeyFor(const std::vector<std::uint8_t>& midi,
-                                   const std::string& soundFont) {
-    std::error_code error;
-    RenderingKey key{midi, soundFont, std::filesystem::file_size(soundFont, error),
-                     std::filesystem::last_write_time(soundFont, error)};
-    if (error) return std::nullopt;
-    return key;
 }
 
 // Told from the sound's own thread, so kept apart under its own lock.
@@ -69,7 +52,7 @@ private:
 // The one MIDI sequencer, held by at most one alias at a time; the last piece rendered whole is
 // kept for the next game.
 struct SequencerState {
-    std::optional<RenderingKey> renderedKey;
+    std::string renderedKey;
     std::shared_ptr<RenderedPiece> rendered;
     std::string alias;
     std::unique_ptr<Sequence> sequence;
@@ -103,18 +86,27 @@ int FindSoundFont(std::string& soundFont) {
     return kMciOk;
 }
 
-// The rendering of `midi`, kept from an earlier game or started now.
+// The rendering of `midi`: kept from the last game, kept in the cache by an earlier run of the
+// game, or started now.
 int Rendering(SequencerState& state, const std::vector<std::uint8_t>& midi,
               const std::string& soundFont, double seconds, std::shared_ptr<RenderedPiece>& piece) {
-    auto key = KeyFor(midi, soundFont);
-    if (key && state.rendered && state.renderedKey == key) {
+    std::string key = RenderingKey(midi, soundFont);
+    if (!key.empty() && state.rendered && !state.rendered->CutShort() && state.renderedKey == key) {
         piece = state.rendered;
         return kMciOk;
     }
     state.rendered.reset();
-    auto process = std::make_unique<RenderProcess>();
-    if (const int result = process->Start(midi, soundFont, true); result != kMciOk) return result;
-    piece = std::make_shared<RenderedPiece>(seconds, std::move(process));
+    if (auto cached = key.empty() ? std::nullopt : FindCachedPiece(key)) {
+        piece = std::make_shared<RenderedPiece>(std::move(*cached));
+    } else {
+        auto process = std::make_unique<RenderProcess>();
+        if (const int result = process->Start(midi, soundFont, true); result != kMciOk)
+            return result;
+        const int rate = process->SampleRate();
+        auto store = key.empty() ? nullptr : NewCachedPieceStore(key, rate);
+        if (!store) store = NewMemoryPieceStore(RenderedFramesBound(seconds, rate));
+        piece = std::make_shared<RenderedPiece>(seconds, std::move(process), std::move(store));
+    }
     state.rendered = piece;
     state.renderedKey = std::move(key);
     return kMciOk;
@@ -140,11 +132,12 @@ int OpenLive(SequencerState& state, std::vector<std::uint8_t> midi, std::string 
     return kMciOk;
 }
 
-// A rendering that was not finished is not kept: the next open starts it afresh.
-void DropUnfinishedRendering(SequencerState& state) {
-    if (state.rendered && state.rendered.use_count() == 1 && !state.rendered->Now().whole) {
+// A rendering cut short is not kept: the next open starts it afresh. One under way goes on
+// while nothing plays, to be ready for the next game.
+void DropCutShortRendering(SequencerState& state) {
+    if (state.rendered && state.rendered->CutShort()) {
         state.rendered.reset();
-        state.renderedKey.reset();
+        state.renderedKey.clear();
     }
 }
 
@@ -162,7 +155,7 @@ int Open(SequencerState& state, const MciCommand& command) {
                            ? OpenRendered(state, midi, soundFont, *seconds)
                            : OpenLive(state, std::move(midi), std::move(soundFont));
     if (result != kMciOk) {
-        DropUnfinishedRendering(state);
+        DropCutShortRendering(state);
         return result;
     }
     state.alias = command.alias;
@@ -172,7 +165,7 @@ int Open(SequencerState& state, const MciCommand& command) {
 void Close(SequencerState& state) {
     state.sequence.reset();
     state.alias.clear();
-    DropUnfinishedRendering(state);
+    DropCutShortRendering(state);
 }
 
 int Carry(SequencerState& state, const MciCommand& command, std::string& reply) {
@@ -210,8 +203,10 @@ void SetMciCommandObserverForTesting(std::function<void(const std::string&)> obs
 void ForgetMusicRendering() {
     auto& state = State();
     Close(state);
+    // A rendering under way is let finish, and so is kept in the cache.
+    if (state.rendered) state.rendered->WaitFor(INT64_MAX);
     state.rendered.reset();
-    state.renderedKey.reset();
+    state.renderedKey.clear();
 }
 
 void SetLongestRenderedPieceForTesting(double seconds) {

@@ -17,7 +17,8 @@ int MciSendString(const std::string& command, std::string& reply);
 // Sees every command text before it is carried out; an empty function stops that.
 void SetMciCommandObserverForTesting(std::function<void(const std::string&)> observer);
 
-// Closes whatever is open and frees the rendering kept; the next open starts afresh.
+// Closes whatever is open, lets a rendering under way finish and frees it; the next open
+// starts afresh (from the cache, when the rendering is there).
 void ForgetMusicRendering();
 
 // Pieces longer than `seconds` play live from now on; a negative length brings back the usual

@@ -47,8 +47,7 @@ int Refuse(int code) {
 
 class Renderer {
 public:
-    Renderer(fluid_synth_t* synth, fluid_player_t* player, std::int64_t endTick,
-             std::int64_t room)
+    Renderer(fluid_synth_t* synth, fluid_player_t* player, std::int64_t endTick, std::int64_t room)
         : synth_(synth), player_(player), endTick_(endTick), room_(room) {}
 
     // False once the game has gone away.
@@ -73,7 +72,8 @@ public:
 
 private:
     bool RenderBlock() {
-        const int frames = static_cast<int>(std::min<std::int64_t>(kBlockFrames, room_ - rendered_));
+        const int frames =
+            static_cast<int>(std::min<std::int64_t>(kBlockFrames, room_ - rendered_));
         std::int16_t* at = buffer_ + 2 * buffered_;
         fluid_synth_write_s16(synth_, frames, at, 0, 2, at, 1, 2);
         buffered_ += frames;

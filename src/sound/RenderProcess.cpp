@@ -90,8 +90,7 @@ int RenderProcess::Start(const std::vector<std::uint8_t>& midi, const std::strin
     char* argv[] = {const_cast<char*>(program.c_str()), soundFontArgument.data(),
                     whole ? wholeArgument.data() : nullptr, nullptr};
     pid_t pid = -1;
-    const int spawned =
-        ::posix_spawn(&pid, program.c_str(), &files, &attributes, argv, environ);
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &files, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     ::close(piece);

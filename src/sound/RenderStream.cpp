@@ -97,8 +97,7 @@ bool RenderReader::ReadHeader(RenderHeader& header) {
     return true;
 }
 
-RenderReader::Event RenderReader::Next(std::int16_t* to, std::int64_t room,
-                                       std::int64_t& frames) {
+RenderReader::Event RenderReader::Next(std::int16_t* to, std::int64_t room, std::int64_t& frames) {
     frames = 0;
     if (pending_ == 0) {
         std::int32_t count = 0;

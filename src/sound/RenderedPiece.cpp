@@ -1,40 +1,57 @@
 #include "sound/RenderedPiece.h"
 
+#include <algorithm>
+
 namespace qtt {
 
-RenderedPiece::RenderedPiece(double seconds, std::unique_ptr<RenderProcess> process)
-    : process_(std::move(process)), sampleRate_(process_->SampleRate()),
-      capacity_(RenderedFramesBound(seconds, sampleRate_)),
-      // Left uninitialised: pages that the rendering never reaches are never made resident.
-      samples_(new std::int16_t[static_cast<std::size_t>(capacity_) * 2]),
-      thread_([this] { Read(); }) {}
+namespace {
+
+// Frames taken from the program at once.
+constexpr std::int64_t kChunkFrames = 1024;
+
+} // namespace
+
+RenderedPiece::RenderedPiece(double seconds, std::unique_ptr<RenderProcess> process,
+                             std::unique_ptr<PieceStore> store)
+    : process_(std::move(process)), store_(std::move(store)), sampleRate_(process_->SampleRate()),
+      thread_([this, capacity = RenderedFramesBound(seconds, sampleRate_)] { Render(capacity); }) {}
+
+RenderedPiece::RenderedPiece(CachedPiece cached)
+    : store_(std::move(cached.store)),
+      sampleRate_(cached.sampleRate), progress_{cached.frames, cached.end, true}, over_(true) {}
 
 RenderedPiece::~RenderedPiece() {
-    process_->End();
-    thread_.join();
+    if (process_) process_->End();
+    if (thread_.joinable()) thread_.join();
 }
 
-void RenderedPiece::Read() {
+void RenderedPiece::Render(std::int64_t capacity) {
     RenderReader& reader = process_->Reader();
     Progress progress;
+    std::int16_t chunk[2 * kChunkFrames];
     for (;;) {
         std::int64_t frames = 0;
-        const auto event = reader.Next(samples_.get() + 2 * progress.rendered,
-                                       capacity_ - progress.rendered, frames);
-        if (event == RenderReader::Event::Frames && frames > 0) {
+        const auto room = std::min(kChunkFrames, capacity - progress.rendered);
+        const auto event = reader.Next(chunk, room, frames);
+        if (event == RenderReader::Event::Frames && frames > 0 && store_->Append(chunk, frames)) {
             progress.rendered += frames;
         } else if (event == RenderReader::Event::EndMark && progress.end < 0) {
             progress.end = progress.rendered;
         } else {
-            // Over, or cut short: a program that died, was ended, or sent more than there is
-            // room for.
-            progress.whole = event == RenderReader::Event::Over;
+            // Over, or cut short: a program that died or was ended, a program that sent more
+            // than there is room for, or a store that could not keep what came.
+            progress.whole = event == RenderReader::Event::Over && progress.end >= 0;
             break;
         }
         Publish(progress, false);
     }
-    if (progress.end < 0) progress.end = progress.rendered;
-    if (progress.whole) process_->Finish();
+    if (progress.whole) {
+        process_->Finish();
+        store_->Complete(progress.end);
+    } else {
+        process_->End();
+        if (progress.end < 0) progress.end = progress.rendered;
+    }
     Publish(progress, true);
 }
 
@@ -48,6 +65,11 @@ void RenderedPiece::Publish(const Progress& progress, bool over) {
 RenderedPiece::Progress RenderedPiece::Now() const {
     std::lock_guard lock(mutex_);
     return progress_;
+}
+
+bool RenderedPiece::CutShort() const {
+    std::lock_guard lock(mutex_);
+    return over_ && !progress_.whole;
 }
 
 RenderedPiece::Progress RenderedPiece::WaitFor(std::int64_t frames) const {

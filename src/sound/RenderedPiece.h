@@ -1,8 +1,9 @@
 #pragma once
 
+#include "sound/PieceStore.h"
 #include "sound/RenderProcess.h"
+#include "sound/TuneCache.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -11,14 +12,17 @@
 
 namespace qtt {
 
-// A piece rendered once into memory by the render program, read on a thread of its own that
-// runs ahead of the playback, together with the release of the notes still sounding at its
-// end. Once it is whole the program has ended: every later play of the piece reads the samples.
+// A piece rendered once by the render program, read on a thread of its own that runs ahead of
+// the playback into a store, together with the release of the notes still sounding at its end.
+// Once it is whole the program has ended: every later play of the piece reads the store.
 class RenderedPiece {
 public:
-    // Room for a piece of `seconds` at the rate of `process`, which has started on it, and its
-    // release; reading begins at once.
-    RenderedPiece(double seconds, std::unique_ptr<RenderProcess> process);
+    // The piece `process` has started on, `seconds` long by its tempo, into `store`; reading
+    // begins at once.
+    RenderedPiece(double seconds, std::unique_ptr<RenderProcess> process,
+                  std::unique_ptr<PieceStore> store);
+    // A piece rendered whole by an earlier game.
+    explicit RenderedPiece(CachedPiece cached);
     // Stops a rendering under way.
     ~RenderedPiece();
     RenderedPiece(const RenderedPiece&) = delete;
@@ -35,20 +39,22 @@ public:
     Progress Now() const;
     // Blocks until `frames` frames are rendered or there will be no more.
     Progress WaitFor(std::int64_t frames) const;
+    // Whether the rendering ended before the piece was whole.
+    bool CutShort() const;
 
     int SampleRate() const { return sampleRate_; }
-    // Left and right of frame `frame`, which must be below Now().rendered.
-    const std::int16_t* Frame(std::int64_t frame) const { return samples_.get() + 2 * frame; }
+    // Left and right of `count` frames from `frame` on, all below Now().rendered, into `to`.
+    void Read(std::int64_t frame, std::int64_t count, std::int16_t* to) const {
+        store_->Read(frame, count, to);
+    }
 
 private:
-    void Read();
+    void Render(std::int64_t capacity);
     void Publish(const Progress& progress, bool over);
 
     std::unique_ptr<RenderProcess> process_;
+    std::unique_ptr<PieceStore> store_;
     int sampleRate_;
-    std::int64_t capacity_;
-    // Written only by the reading thread, below the frames it has not yet published.
-    std::unique_ptr<std::int16_t[]> samples_;
     mutable std::mutex mutex_;
     mutable std::condition_variable published_;
     Progress progress_;

@@ -2,6 +2,7 @@
 
 #include "sound/MciErrors.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qtt {
@@ -73,32 +74,43 @@ void RenderedSequence::Fill(float* left, float* right, int frames) {
 
 int RenderedSequence::Mix(float* left, float* right, int frames,
                           const RenderedPiece::Progress& progress, bool& ended) {
-    ended = false;
-    for (int i = 0; i < frames; ++i) {
+    const std::int64_t count = std::min<std::int64_t>(frames, kMixFrames);
+    // The piece's own frames, up to its end.
+    std::int64_t play =
+        playing_ ? std::clamp<std::int64_t>(progress.rendered - position_, 0, count) : 0;
+    ended = playing_ && progress.end >= 0 && position_ + play >= progress.end;
+    if (ended) play = progress.end - position_;
+    const std::int64_t mixed = ended ? play : count;
+    // The release of the last play's notes, under them.
+    const std::int64_t release =
+        release_ >= 0 ? std::clamp<std::int64_t>(progress.rendered - release_, 0, mixed) : 0;
+    if (play > 0) piece_->Read(position_, play, pieceFrames_.data());
+    if (release > 0) piece_->Read(release_, release, releaseFrames_.data());
+    for (std::int64_t i = 0; i < mixed; ++i) {
         float l = 0.0f;
         float r = 0.0f;
-        if (playing_ && position_ < progress.rendered) {
-            const std::int16_t* frame = piece_->Frame(position_++);
-            l = frame[0];
-            r = frame[1];
+        if (i < play) {
+            l = pieceFrames_[2 * i];
+            r = pieceFrames_[2 * i + 1];
         }
-        if (release_ >= 0 && release_ < progress.rendered) {
-            const std::int16_t* frame = piece_->Frame(release_++);
-            l += frame[0];
-            r += frame[1];
-        } else if (release_ >= 0) {
-            release_ = progress.whole ? -1 : release_ + 1;
+        if (i < release) {
+            l += releaseFrames_[2 * i];
+            r += releaseFrames_[2 * i + 1];
         }
         left[i] = l / kFullScale;
         right[i] = r / kFullScale;
-        if (playing_ && position_ == progress.end) {
-            playing_ = false;
-            release_ = progress.end;
-            ended = true;
-            return i + 1;
-        }
     }
-    return frames;
+    position_ += play;
+    if (release_ >= 0) {
+        // A release that has caught up with a rendering still under way goes on with it; one
+        // that has sounded to the end of a whole piece is over.
+        release_ = release < mixed && progress.whole ? -1 : release_ + mixed;
+    }
+    if (ended) {
+        playing_ = false;
+        release_ = progress.end;
+    }
+    return static_cast<int>(mixed);
 }
 
 } // namespace qtt

@@ -4,6 +4,7 @@
 #include "sound/RenderedPiece.h"
 #include "sound/Sequence.h"
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -39,8 +40,8 @@ public:
     static constexpr std::chrono::milliseconds kRestartWait{10};
 
 private:
-    // Fills up to `frames` frames from the current position; stops just after the piece's end,
-    // telling so through `ended`. The frames filled.
+    // Fills up to `frames` frames (at most kMixFrames) from the current position; stops just
+    // after the piece's end, telling so through `ended`. The frames filled.
     int Mix(float* left, float* right, int frames, const RenderedPiece::Progress& progress,
             bool& ended);
 
@@ -53,6 +54,10 @@ private:
     bool playing_ = false;
     std::int64_t position_ = 0; // the next frame of the piece to play
     std::int64_t release_ = -1; // the next frame of the release sounding on, or -1
+    // Frames read from the piece for one pass of Mix.
+    static constexpr std::int64_t kMixFrames = 1024;
+    std::array<std::int16_t, 2 * kMixFrames> pieceFrames_{};
+    std::array<std::int16_t, 2 * kMixFrames> releaseFrames_{};
 };
 
 } // namespace qtt

@@ -27,6 +27,8 @@ class XSession:
         self.display = None
         self.window_manager = window_manager
         self.wm = None
+        # What the game caches (its rendered tune) stays with the session, which starts with none.
+        self.cache = None
 
     def __enter__(self):
         # Test servers started at the same moment can trip over each other: start again until
@@ -84,11 +86,16 @@ class XSession:
 
     def __exit__(self, *exc):
         self._stop()
+        if self.cache:
+            shutil.rmtree(self.cache, ignore_errors=True)
 
     def env(self, **extra):
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)
         env["DISPLAY"] = self.display
+        if self.cache is None:
+            self.cache = tempfile.mkdtemp(prefix="qtt-cache-")
+        env["XDG_CACHE_HOME"] = self.cache
         env.update(extra)
         return env
 

@@ -119,20 +119,30 @@ TEST_F(SettingsPlace, ReadOnlyFileInReadOnlyFolderIsNotTheUsers) {
     EXPECT_EQ(PathAsUser("/cfg", "/home/u"), "/cfg/quarn-tac-toe/tictac.ini");
 }
 
-TEST(UserConfigFolder, FollowsTheXdgRules) {
-    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
-    const char* savedHome = std::getenv("HOME");
-    const std::string config = savedConfig ? savedConfig : "";
-    const std::string home = savedHome ? savedHome : "";
-    ::setenv("XDG_CONFIG_HOME", "/x/cfg", 1);
-    ::setenv("HOME", "/x/home", 1);
-    EXPECT_EQ(UserConfigFolder(), "/x/cfg");
-    ::setenv("XDG_CONFIG_HOME", "cfg", 1);
-    EXPECT_EQ(UserConfigFolder(), "/x/home/.config");
-    ::unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(UserConfigFolder(), "/x/home/.config");
-    savedConfig ? ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
-    savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
+struct BaseFolderCase {
+    const char* variable;
+    std::string (*folder)();
+    const char* inHome;
+};
+
+TEST(UserBaseFolders, FollowTheXdgRules) {
+    const BaseFolderCase cases[] = {{"XDG_CONFIG_HOME", UserConfigFolder, "/x/home/.config"},
+                                    {"XDG_CACHE_HOME", UserCacheFolder, "/x/home/.cache"}};
+    for (const auto& c : cases) {
+        const char* savedSet = std::getenv(c.variable);
+        const char* savedHome = std::getenv("HOME");
+        const std::string set = savedSet ? savedSet : "";
+        const std::string home = savedHome ? savedHome : "";
+        ::setenv(c.variable, "/x/set", 1);
+        ::setenv("HOME", "/x/home", 1);
+        EXPECT_EQ(c.folder(), "/x/set") << c.variable;
+        ::setenv(c.variable, "relative", 1);
+        EXPECT_EQ(c.folder(), c.inHome) << c.variable << " relative";
+        ::unsetenv(c.variable);
+        EXPECT_EQ(c.folder(), c.inHome) << c.variable << " unset";
+        savedSet ? ::setenv(c.variable, set.c_str(), 1) : ::unsetenv(c.variable);
+        savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sound/BackgroundMusic.h"
 #include "MemoryMusic.h"
 #include "sound/Mci.h"
+#include "sound/RenderProcess.h"
 #include "sound/SoundFont.h"
 
 #include <gmock/gmock.h>
@@ -181,6 +182,7 @@ struct OpenFailure {
     bool noSoundFont;
     std::vector<AudioSetting> device; // empty: the memory output
     std::vector<const char*> description;
+    const char* renderProgram; // nullptr: the game's own
 };
 
 void PrintTo(const OpenFailure& failure, std::ostream* out) { *out << failure.name; }
@@ -191,6 +193,7 @@ protected:
     void TearDown() override {
         test::MemoryMusicTest::TearDown();
         SetSoundFontFolderForTesting({});
+        SetRenderProgramForTesting({});
     }
 };
 
@@ -201,6 +204,7 @@ TEST_P(OpenFailureTest, WarnsWithTheReasonAndCloses) {
     if (!failure.device.empty()) {
         SetAudioOutputForTesting(std::make_shared<DeviceAudioOutput>(failure.device));
     }
+    if (failure.renderProgram != nullptr) SetRenderProgramForTesting(failure.renderProgram);
     FakeHost host(*memory_, 10);
     test::StderrCapture stderrCapture;
 
@@ -228,19 +232,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 {'R', 'I', 'F', 'F', 0, 0, 0, 4, 'W', 'A', 'V', 'E'},
                                 false,
                                 {},
-                                {"The file is not a valid MIDI file."}},
+                                {"The file is not a valid MIDI file."},
+                                nullptr},
                     OpenFailure{"NoSoundFont",
                                 test::OneSecondTune(),
                                 true,
                                 {},
                                 {"No General MIDI SoundFont was found (looked for default-GM.sf2, "
-                                 "TimGM6mb.sf2, FluidR3_GM.sf2 in /"}},
+                                 "TimGM6mb.sf2, FluidR3_GM.sf2 in /"},
+                                nullptr},
                     OpenFailure{
                         "NoAudioDevice",
                         test::OneSecondTune(),
                         false,
                         {{"audio.driver", "alsa"}, {"audio.alsa.device", "qtt-no-such-device"}},
-                        {"No audio output device could be opened: ", "qtt-no-such-device"}}),
+                        {"No audio output device could be opened: ", "qtt-no-such-device"},
+                        nullptr},
+                    OpenFailure{"NoRenderProgram",
+                                test::OneSecondTune(),
+                                false,
+                                {},
+                                {"The MIDI synthesizer could not be started: ",
+                                 "/no-such-folder/tictac-render: No such file or directory"},
+                                "/no-such-folder/tictac-render"},
+                    OpenFailure{"RenderProgramSaysNothing",
+                                test::OneSecondTune(),
+                                false,
+                                {},
+                                {"The MIDI synthesizer could not be started: ",
+                                 "/bin/true ended without starting the synthesizer"},
+                                "/bin/true"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

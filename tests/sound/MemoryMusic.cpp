@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace qtt::test {
@@ -51,6 +52,11 @@ int FakeHost::FirstStepLouderThan(float level, int from) const {
 }
 
 void MemoryMusicTest::SetUp() {
+    // Renderings are kept in a cache of the test's own, which starts empty.
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    savedCache_ = cache ? std::optional<std::string>(cache) : std::nullopt;
+    ::setenv("XDG_CACHE_HOME", (folder_.Path() / "cache").c_str(), 1);
+    ForgetMusicRendering();
     SetAudioOutputForTesting(memory_);
     SetMciCommandObserverForTesting(
         [this](const std::string& command) { commands_.push_back(command); });
@@ -61,6 +67,9 @@ void MemoryMusicTest::TearDown() {
     std::string reply;
     MciSendString("close yada", reply);
     SetAudioOutputForTesting(nullptr);
+    ForgetMusicRendering();
+    savedCache_ ? ::setenv("XDG_CACHE_HOME", savedCache_->c_str(), 1)
+                : ::unsetenv("XDG_CACHE_HOME");
 }
 
 std::string MemoryMusicTest::WriteTune(const std::string& name,

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,7 @@ protected:
     std::shared_ptr<MemoryAudioOutput> memory_ = std::make_shared<MemoryAudioOutput>();
     std::vector<std::string> commands_;
     TempFolder folder_;
+    std::optional<std::string> savedCache_;
 };
 
 // Whatever the process writes to its standard error while alive.

@@ -1,8 +1,13 @@
 // A piece played from its rendering sounds as the synthesizer plays it live: the same length,
 // the same level, and no click where it starts again.
 #include "MemoryMusic.h"
+#include "paths/ProgramFiles.h"
 #include "sound/BackgroundMusic.h"
 #include "sound/Mci.h"
+#include "sound/MidiFile.h"
+#include "sound/RenderProcess.h"
+#include "sound/SoundFont.h"
+#include "sound/TuneCache.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace qtt {
@@ -62,6 +68,29 @@ protected:
     void TearDown() override {
         test::MemoryMusicTest::TearDown();
         SetLongestRenderedPieceForTesting(-1);
+        SetRenderProgramForTesting({});
+    }
+
+    // Where the rendering of the tune at `path` is kept for later games.
+    static std::string CacheFileOf(const std::string& path) { return CachedPiecePath(KeyOf(path)); }
+    static std::string KeyOf(const std::string& path) {
+        return RenderingKey(*ReadFileBytes(path), *FindGeneralMidiSoundFont());
+    }
+
+    // A render program that sends the first `share` of what the real one sends for `tune`,
+    // then ends.
+    std::string CutShortProgram(const std::string& tune, double share) {
+        const auto stream = folder_.Path() / "stream";
+        const std::string real = ExecutableFolder() + "/tictac-render";
+        const std::string command = "'" + real + "' '" + *FindGeneralMidiSoundFont() +
+                                    "' --whole < '" + tune + "' > '" + stream.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        const auto bytes = static_cast<long>(std::filesystem::file_size(stream) * share);
+        const auto program = folder_.Path() / "cut-short";
+        std::ofstream(program) << "#!/bin/sh\nexec head -c " << bytes << " '" << stream.string()
+                               << "'\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program.string();
     }
 
     // Plays `path` once to its end, a block at a time, as the sound device would take it.
@@ -112,6 +141,93 @@ TEST_F(RenderingTest, TheLoopStartsAgainWithoutAClick) {
     const float ownLargest = LargestStep(heard, 0, once.frames - stepFrames);
     const float atTheSeam = LargestStep(heard, once.frames - stepFrames, restart + stepFrames);
     EXPECT_LE(atTheSeam, ownLargest) << "no jump at the seam larger than the tune's own";
+}
+
+TEST_F(RenderingTest, ALaterGamePlaysTheKeptRenderingWithoutRenderingAgain) {
+    const auto tune = WriteTune("tictac.mid");
+    const Heard first = PlayOnce(tune);
+    ForgetMusicRendering(); // as a new run of the game starts
+    ASSERT_TRUE(std::filesystem::exists(CacheFileOf(tune)));
+
+    SetRenderProgramForTesting("/no-such-folder/tictac-render");
+    const Heard later = PlayOnce(tune);
+
+    EXPECT_EQ(later.frames, first.frames);
+    EXPECT_EQ(later.samples, first.samples);
+}
+
+struct CacheDamage {
+    const char* name;
+    std::function<void(std::fstream& file)> damage;
+    std::uintmax_t keptBytes; // 0: the whole file
+};
+
+void PrintTo(const CacheDamage& damage, std::ostream* out) { *out << damage.name; }
+
+class BrokenCacheTest : public RenderingTest, public testing::WithParamInterface<CacheDamage> {};
+
+TEST_P(BrokenCacheTest, IsPassedOverAndRewritten) {
+    const auto tune = WriteTune("tictac.mid");
+    const Heard first = PlayOnce(tune);
+    ForgetMusicRendering();
+    const auto path = CacheFileOf(tune);
+    const auto kept = ReadFileBytes(path);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        GetParam().damage(file);
+    }
+    if (GetParam().keptBytes > 0) std::filesystem::resize_file(path, GetParam().keptBytes);
+
+    const Heard again = PlayOnce(tune);
+    ForgetMusicRendering();
+
+    EXPECT_EQ(again.samples, first.samples);
+    EXPECT_EQ(ReadFileBytes(path), kept) << "rewritten as it was";
+}
+
+void Overwrite(std::fstream& file, std::streamoff at, const std::string& bytes) {
+    file.seekp(at);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, BrokenCacheTest,
+    testing::Values(
+        CacheDamage{"CutShort", [](std::fstream&) {}, 4096},
+        CacheDamage{"NotOurs", [](std::fstream& f) { Overwrite(f, 0, "RIFF"); }, 0},
+        // The key is kept after the header: another tune's or SoundFont's rendering is stale.
+        CacheDamage{"Stale", [](std::fstream& f) { Overwrite(f, 40, "PIECE"); }, 0},
+        CacheDamage{"EndPastTheFrames",
+                    [](std::fstream& f) { Overwrite(f, 24, "\xff\xff\xff\x7f"); }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderingTest, WithNoCacheFolderTheTunePlaysFromMemory) {
+    const auto tune = WriteTune("tictac.mid");
+    const Heard cached = PlayOnce(tune);
+    ForgetMusicRendering();
+    const auto notAFolder = folder_.Path() / "plain-file";
+    std::ofstream(notAFolder) << "x";
+    ::setenv("XDG_CACHE_HOME", notAFolder.c_str(), 1);
+
+    const Heard fromMemory = PlayOnce(tune);
+
+    EXPECT_EQ(fromMemory.samples, cached.samples);
+    EXPECT_TRUE(std::filesystem::is_regular_file(notAFolder));
+}
+
+TEST_F(RenderingTest, ARenderingCutShortPlaysWhatCameAndIsNotKept) {
+    const auto tune = WriteTune("tictac.mid");
+    SetRenderProgramForTesting(CutShortProgram(tune, 0.25));
+    const Heard cut = PlayOnce(tune);
+    EXPECT_FALSE(std::filesystem::exists(CacheFileOf(tune)));
+
+    SetRenderProgramForTesting({});
+    const Heard whole = PlayOnce(tune);
+    ForgetMusicRendering();
+
+    EXPECT_GT(cut.frames, 0);
+    EXPECT_LT(cut.frames, whole.frames * 3 / 4) << "the cut rendering ended where it was cut";
+    EXPECT_TRUE(std::filesystem::exists(CacheFileOf(tune))) << "the whole one is kept";
 }
 
 } // namespace

@@ -14,6 +14,8 @@ void QuietPlatform(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Games that play music keep its rendering in the build, away from the user's own cache.
+    qputenv("XDG_CACHE_HOME", QTT_TEST_CACHE_FOLDER);
     qInstallMessageHandler(QuietPlatform);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
