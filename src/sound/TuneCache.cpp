@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace qtt {
 
@@ -155,6 +157,23 @@ private:
     bool placed_ = false;
 };
 
+// A rendering takes a second or so: a part file much older is what a game that was killed while
+// rendering left behind.
+void RemoveLeftovers(const std::string& path) {
+    const auto folder = std::filesystem::path(path).parent_path();
+    const std::string prefix = std::filesystem::path(path).filename().string() + ".part-";
+    const auto before = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code unused;
+        if (entry->path().filename().string().starts_with(prefix) &&
+            entry->last_write_time(unused) < before) {
+            std::filesystem::remove(entry->path(), unused);
+        }
+    }
+}
+
 } // namespace
 
 std::string RenderingKey(const std::vector<std::uint8_t>& midi, const std::string& soundFont) {
@@ -179,14 +198,14 @@ std::optional<CachedPiece> FindCachedPiece(const std::string& key) {
     Header header{};
     std::string kept(key.size(), '\0');
     struct stat status {};
-    const bool sound =
-        ReadAt(fd, &header, sizeof header, 0) &&
-        std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kVersion &&
-        header.keyBytes == key.size() && ReadAt(fd, kept.data(), kept.size(), sizeof header) &&
-        kept == key && header.sampleRate > 0 && header.sampleRate <= kHighestRate &&
-        header.frames > 0 && header.end > 0 && header.end <= header.frames &&
-        ::fstat(fd, &status) == 0 &&
-        status.st_size == DataOffset(key.size()) + header.frames * kFrameBytes;
+    const bool sound = ReadAt(fd, &header, sizeof header, 0) &&
+                       std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
+                       header.version == kVersion && header.keyBytes == key.size() &&
+                       ReadAt(fd, kept.data(), kept.size(), sizeof header) && kept == key &&
+                       header.sampleRate > 0 && header.sampleRate <= kHighestRate &&
+                       header.frames > 0 && header.end > 0 && header.end <= header.frames &&
+                       ::fstat(fd, &status) == 0 &&
+                       status.st_size == DataOffset(key.size()) + header.frames * kFrameBytes;
     if (!sound) {
         ::close(fd);
         return std::nullopt;
@@ -199,6 +218,7 @@ std::unique_ptr<PieceStore> NewCachedPieceStore(const std::string& key, int samp
     const std::string path = CachedPiecePath(key);
     if (path.empty() || key.size() > kLongestKey) return nullptr;
     if (!MakeFolder(path.substr(0, path.rfind('/')))) return nullptr;
+    RemoveLeftovers(path);
     std::string partPath = path + ".part-XXXXXX";
     const int fd = ::mkostemp(partPath.data(), O_CLOEXEC);
     if (fd < 0) return nullptr;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -213,6 +214,23 @@ TEST_F(RenderingTest, WithNoCacheFolderTheTunePlaysFromMemory) {
 
     EXPECT_EQ(fromMemory.samples, cached.samples);
     EXPECT_TRUE(std::filesystem::is_regular_file(notAFolder));
+}
+
+TEST_F(RenderingTest, ARenderingRemovesWhatAKilledGameLeftHalfWritten) {
+    const auto tune = WriteTune("tictac.mid");
+    const auto path = CacheFileOf(tune);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::string old = path + ".part-killed", fresh = path + ".part-writing";
+    for (const auto& part : {old, fresh}) std::ofstream(part) << "half a tune";
+    std::filesystem::last_write_time(old,
+                                     std::filesystem::last_write_time(old) - std::chrono::hours(1));
+
+    PlayOnce(tune);
+    ForgetMusicRendering();
+
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "another game may be writing it now";
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST_F(RenderingTest, ARenderingCutShortPlaysWhatCameAndIsNotKept) {
