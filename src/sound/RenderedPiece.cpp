@@ -34,16 +34,19 @@ void RenderedPiece::Render(std::int64_t capacity) {
         const auto room = std::min(kChunkFrames, capacity - progress.rendered);
         const auto event = reader.Next(chunk, room, frames);
         if (event == RenderReader::Event::Frames && frames > 0 && store_->Append(chunk, frames)) {
+            // Frames are told to the playback only once the next ones come: an end mark after
+            // them is told together with them, so playback never runs past the piece's end.
+            Publish(progress, false);
             progress.rendered += frames;
         } else if (event == RenderReader::Event::EndMark && progress.end < 0) {
             progress.end = progress.rendered;
+            Publish(progress, false);
         } else {
             // Over, or cut short: a program that died or was ended, a program that sent more
             // than there is room for, or a store that could not keep what came.
             progress.whole = event == RenderReader::Event::Over && progress.end >= 0;
             break;
         }
-        Publish(progress, false);
     }
     if (progress.whole) {
         process_->Finish();

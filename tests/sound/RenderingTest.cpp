@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -78,20 +79,38 @@ protected:
         return RenderingKey(*ReadFileBytes(path), *FindGeneralMidiSoundFont());
     }
 
-    // A render program that sends the first `share` of what the real one sends for `tune`,
-    // then ends.
-    std::string CutShortProgram(const std::string& tune, double share) {
+    // What the real render program sends for `tune`.
+    std::filesystem::path RecordStream(const std::string& tune) {
         const auto stream = folder_.Path() / "stream";
         const std::string real = ExecutableFolder() + "/tictac-render";
         const std::string command = "'" + real + "' '" + *FindGeneralMidiSoundFont() +
                                     "' --whole < '" + tune + "' > '" + stream.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
-        const auto bytes = static_cast<long>(std::filesystem::file_size(stream) * share);
-        const auto program = folder_.Path() / "cut-short";
-        std::ofstream(program) << "#!/bin/sh\nexec head -c " << bytes << " '" << stream.string()
-                               << "'\n";
+        return stream;
+    }
+
+    // A render program that sends what the real one sends, as the shell command `sends`, with
+    // STREAM standing for the recording.
+    std::string FakeProgram(const std::filesystem::path& stream, const std::string& sends) {
+        const auto program = folder_.Path() / "fake-render";
+        std::ofstream(program) << "#!/bin/sh\nSTREAM='" << stream.string() << "'\n"
+                               << sends << "\n";
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
         return program.string();
+    }
+
+    // The offset of the piece's end mark in a recorded stream.
+    static long EndMarkOffset(const std::filesystem::path& stream) {
+        const auto bytes = *ReadFileBytes(stream.string());
+        auto at = [&](std::size_t offset) {
+            std::int32_t value = 0;
+            std::memcpy(&value, bytes.data() + offset, sizeof value);
+            return value;
+        };
+        std::size_t offset = 20 + static_cast<std::size_t>(at(16)); // the header, its detail
+        while (offset + 4 <= bytes.size() && at(offset) > 0) offset += 4 + 4 * at(offset);
+        EXPECT_EQ(at(offset), -1) << "an end mark";
+        return static_cast<long>(offset);
     }
 
     // Plays `path` once to its end, a block at a time, as the sound device would take it.
@@ -233,9 +252,30 @@ TEST_F(RenderingTest, ARenderingRemovesWhatAKilledGameLeftHalfWritten) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+TEST_F(RenderingTest, PlaybackStopsAtTheEndThoughItsMarkComesLate) {
+    const auto tune = WriteTune("tictac.mid");
+    const Heard onTime = PlayOnce(tune);
+    ForgetMusicRendering();
+    std::filesystem::remove_all(folder_.Path() / "cache");
+    // The program stalls just before telling where the piece ends, as a busy one may.
+    const auto stream = RecordStream(tune);
+    const std::string mark = std::to_string(EndMarkOffset(stream));
+    SetRenderProgramForTesting(FakeProgram(stream, "head -c " + mark +
+                                                       " \"$STREAM\"; sleep 0.5; tail -c +$((" +
+                                                       mark + " + 1)) \"$STREAM\""));
+
+    const Heard late = PlayOnce(tune);
+
+    EXPECT_EQ(late.frames, onTime.frames);
+    EXPECT_EQ(late.samples, onTime.samples);
+}
+
 TEST_F(RenderingTest, ARenderingCutShortPlaysWhatCameAndIsNotKept) {
     const auto tune = WriteTune("tictac.mid");
-    SetRenderProgramForTesting(CutShortProgram(tune, 0.25));
+    const auto stream = RecordStream(tune);
+    const auto quarter = std::filesystem::file_size(stream) / 4;
+    SetRenderProgramForTesting(
+        FakeProgram(stream, "head -c " + std::to_string(quarter) + " \"$STREAM\""));
     const Heard cut = PlayOnce(tune);
     EXPECT_FALSE(std::filesystem::exists(CacheFileOf(tune)));
 
