@@ -5,6 +5,8 @@
 
 namespace qtt {
 
+struct AlsaLibrary;
+
 // While alive, collects the error messages that FluidSynth and ALSA give on this thread, so
 // that they end up in a message box instead of on the terminal.
 class AudioLogCapture {
@@ -19,6 +21,8 @@ public:
 
     enum class Source { Synth, Alsa };
     void Add(Source source, std::string message);
+    // The innermost capture alive on this thread, or nullptr.
+    static AudioLogCapture* Active();
 
 private:
     struct Message {
@@ -28,10 +32,12 @@ private:
     std::vector<Message> messages_;
     using AnyFunction = void (*)();
     AudioLogCapture* outer_;
-    AnyFunction outerAlsaHandler_;
+    const AlsaLibrary* alsa_;
+    AnyFunction outerAlsaHandler_ = nullptr;
 };
 
-// Silences FluidSynth's own printing for good; its errors reach only an active capture.
+// Silences FluidSynth's own printing for good; its errors reach only an active capture
+// (SynthLog.cpp, apart so that the captures need no FluidSynth).
 void RouteSynthLogs();
 
 } // namespace qtt

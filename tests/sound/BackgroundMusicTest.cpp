@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace qtt {
 namespace {
@@ -179,7 +180,7 @@ struct OpenFailure {
     const char* name;
     std::vector<std::uint8_t> file;
     bool noSoundFont;
-    std::vector<AudioSetting> device; // empty: the memory output
+    std::optional<AudioDevice> device; // none: the memory output
     std::vector<const char*> description;
 };
 
@@ -198,8 +199,8 @@ TEST_P(OpenFailureTest, WarnsWithTheReasonAndCloses) {
     const auto& failure = GetParam();
     const auto tune = WriteTune("tictac.mid", failure.file);
     if (failure.noSoundFont) SetSoundFontFolderForTesting(folder_.Path().string());
-    if (!failure.device.empty()) {
-        SetAudioOutputForTesting(std::make_shared<DeviceAudioOutput>(failure.device));
+    if (failure.device) {
+        SetAudioOutputForTesting(std::make_shared<DeviceAudioOutput>(*failure.device));
     }
     FakeHost host(*memory_, 10);
     test::StderrCapture stderrCapture;
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "NoAudioDevice",
                         test::OneSecondTune(),
                         false,
-                        {{"audio.driver", "alsa"}, {"audio.alsa.device", "qtt-no-such-device"}},
+                        AudioDevice{.pulse = false, .alsaDevice = "qtt-no-such-device"},
                         {"No audio output device could be opened: ", "qtt-no-such-device"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
