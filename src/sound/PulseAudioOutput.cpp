@@ -13,6 +13,7 @@ namespace qtt {
 
 namespace {
 
+// 16-bit samples: half the server's shared memory of floats, for the same CPU time.
 using Sample = std::int16_t;
 constexpr pa_sample_format_t kSampleFormat = PA_SAMPLE_S16NE;
 constexpr std::size_t kFrameBytes = 2 * sizeof(Sample);
@@ -36,9 +37,8 @@ pa_buffer_attr Buffering(int sampleRate) {
     pa_buffer_attr buffering{};
     buffering.maxlength = kServersChoice;
     buffering.tlength = request * kRequestsInLatency;
-    // Playback starts, and starts again after an underrun, once the stream's queue lacks no
-    // more than one request.
-    buffering.prebuf = kServersChoice;
+    // Playback starts, and starts again after an underrun, once one request has come.
+    buffering.prebuf = request;
     buffering.minreq = request;
     buffering.fragsize = kServersChoice;
     return buffering;
@@ -126,6 +126,8 @@ std::optional<std::string> PulseAudioOutput::StartStream(int sampleRate) {
     pa_stream_set_state_callback(stream_, SignalStream, loop_);
     pa_stream_set_write_callback(stream_, Write, this);
     const pa_buffer_attr buffering = Buffering(sampleRate);
+    startBytes_ = buffering.prebuf;
+    started_ = false;
     // The latency asked for is the whole one, the sink's included, so that Stop is heard soon.
     if (pa_stream_connect_playback(stream_, nullptr, &buffering, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0) {
@@ -174,6 +176,11 @@ void PulseAudioOutput::SignalStream(pa_stream*, void* loop) {
 
 void PulseAudioOutput::Write(pa_stream* stream, std::size_t bytes, void* output) {
     auto& self = *static_cast<PulseAudioOutput*>(output);
+    // The server's first request is for the whole queue, asked for while the piece has not begun
+    // to play: that much silence ahead would hold the music back as long. Only what starts the
+    // playback is given then; the rest comes with the next request, once that much has played.
+    if (!self.started_) bytes = std::min<std::size_t>(bytes, self.startBytes_);
+    self.started_ = true;
     while (bytes >= kFrameBytes) {
         // The server's own memory where it allows, which saves a copy.
         void* buffer = nullptr;

@@ -41,6 +41,8 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     std::optional<InterleavedSource> source_;
+    std::size_t startBytes_ = 0; // what the first request gets
+    bool started_ = false;
 };
 
 } // namespace qtt
