@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/AlsaLibrary.h"
 #include "sound/AudioOutput.h"
 
 #include <atomic>
@@ -7,11 +8,7 @@
 #include <string>
 #include <thread>
 
-struct _snd_pcm; // ALSA's snd_pcm_t
-
 namespace qtt {
-
-struct AlsaLibrary;
 
 // An ALSA device, written by a thread of its own. ALSA is loaded on the first open.
 class AlsaOutput final : public AudioOutput {
@@ -35,7 +32,7 @@ private:
 
     std::string device_;
     const AlsaLibrary* alsa_ = nullptr;
-    _snd_pcm* pcm_ = nullptr;
+    snd_pcm_t* pcm_ = nullptr;
     long periodFrames_ = 0;
     std::optional<InterleavedSource> source_;
     std::atomic<bool> closing_{false};
