@@ -1,15 +1,10 @@
 #include "sound/AudioLog.h"
 
-#include <alsa/asoundlib.h>
+#include "sound/AlsaLibrary.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-
-// alsa/error.h of ALSA 1.2.8 declares this one outside its extern "C" block; bind the C symbol
-// by name so that the C++ declaration cannot send the linker to a mangled one.
-extern "C" snd_local_error_handler_t
-AlsaSetThreadErrorHandler(snd_local_error_handler_t handler) __asm__("snd_lib_error_set_local");
 
 namespace qtt {
 
@@ -23,29 +18,30 @@ void TakeAlsaMessage(const char*, int, const char*, int error, const char* forma
     char text[512];
     std::vsnprintf(text, sizeof text, format, arguments);
     std::string message = text;
-    if (error != 0) message += std::string(": ") + snd_strerror(error);
+    // Only ALSA calls this, so it is loaded.
+    if (error != 0) message += std::string(": ") + LoadedAlsa()->strerror(error);
     activeCapture->Add(AudioLogCapture::Source::Alsa, std::move(message));
-}
-
-bool IsFirstOrLastOfItsSource(const auto& messages, std::size_t index) {
-    const auto source = messages[index].source;
-    const auto same = [source](const auto& m) { return m.source == source; };
-    const auto first = std::find_if(messages.begin(), messages.end(), same);
-    const auto last = std::find_if(messages.rbegin(), messages.rend(), same);
-    return index == static_cast<std::size_t>(first - messages.begin()) ||
-           index == static_cast<std::size_t>(messages.rend() - last - 1);
 }
 
 } // namespace
 
-AudioLogCapture::AudioLogCapture()
-    : outer_(activeCapture),
-      outerAlsaHandler_(reinterpret_cast<AnyFunction>(AlsaSetThreadErrorHandler(TakeAlsaMessage))) {
+AudioLogCapture* AudioLogCapture::Active() { return activeCapture; }
+
+// ALSA is loaded only when something plays through it; until then it has nothing to say.
+AudioLogCapture::AudioLogCapture() : outer_(activeCapture), alsa_(LoadedAlsa()) {
+    if (alsa_ != nullptr) {
+        outerAlsaHandler_ = reinterpret_cast<AnyFunction>(alsa_->errorSetLocal(TakeAlsaMessage));
+    }
     activeCapture = this;
 }
 
 AudioLogCapture::~AudioLogCapture() {
-    AlsaSetThreadErrorHandler(reinterpret_cast<snd_local_error_handler_t>(outerAlsaHandler_));
+    // An outer capture made before ALSA was loaded still wants its messages.
+    if (alsa_ != nullptr) {
+        alsa_->errorSetLocal(outer_ != nullptr
+                                 ? TakeAlsaMessage
+                                 : reinterpret_cast<snd_local_error_handler_t>(outerAlsaHandler_));
+    }
     activeCapture = outer_;
 }
 
@@ -53,15 +49,22 @@ void AudioLogCapture::Add(Source source, std::string message) {
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) {
         message.pop_back();
     }
-    if (!message.empty()) messages_.push_back({source, std::move(message)});
+    if (message.empty()) return;
+    // Only the first and the last of each source are told, so a capture alive for as long as
+    // the music plays keeps no more than those.
+    const auto same = [source](const Message& m) { return m.source == source; };
+    if (std::count_if(messages_.begin(), messages_.end(), same) >= 2) {
+        messages_.erase(std::find_if(messages_.rbegin(), messages_.rend(), same).base() - 1);
+    }
+    messages_.push_back({source, std::move(message)});
 }
 
 std::string AudioLogCapture::Text() const {
     std::vector<std::string> kept;
-    for (std::size_t i = 0; i < messages_.size(); ++i) {
-        const auto& text = messages_[i].text;
-        if (!IsFirstOrLastOfItsSource(messages_, i)) continue;
-        if (std::find(kept.begin(), kept.end(), text) == kept.end()) kept.push_back(text);
+    for (const auto& message : messages_) {
+        if (std::find(kept.begin(), kept.end(), message.text) == kept.end()) {
+            kept.push_back(message.text);
+        }
     }
     std::string joined;
     for (const auto& text : kept) {
@@ -69,7 +72,5 @@ std::string AudioLogCapture::Text() const {
     }
     return joined;
 }
-
-AudioLogCapture* AudioLogCapture::Active() { return activeCapture; }
 
 } // namespace qtt

@@ -5,6 +5,8 @@
 
 namespace qtt {
 
+struct AlsaLibrary;
+
 // While alive, collects the error messages that FluidSynth and ALSA give on this thread, so
 // that they end up in a message box instead of on the terminal.
 class AudioLogCapture {
@@ -19,7 +21,7 @@ public:
 
     enum class Source { Synth, Alsa };
     void Add(Source source, std::string message);
-    // The capture alive on this thread, if any.
+    // The innermost capture alive on this thread, or nullptr.
     static AudioLogCapture* Active();
 
 private:
@@ -30,7 +32,8 @@ private:
     std::vector<Message> messages_;
     using AnyFunction = void (*)();
     AudioLogCapture* outer_;
-    AnyFunction outerAlsaHandler_;
+    const AlsaLibrary* alsa_;
+    AnyFunction outerAlsaHandler_ = nullptr;
 };
 
 } // namespace qtt

@@ -1,123 +1,57 @@
 #include "sound/AudioOutput.h"
 
-#include "sound/AudioLog.h"
-#include "sound/SynthLog.h"
-
 #include <algorithm>
-#include <array>
-#include <exception>
+#include <cmath>
 
 namespace qtt {
 
 namespace {
-
-// FluidSynth's own 64-frame periods wake the audio thread 690 times a second, which costs a
-// sound server many times the CPU. Two periods of 2048 frames (93 ms at the music's 22050 Hz)
-// keep the same 186 ms of sound queued as four of 1024 did, with half the wake-ups of the audio
-// thread and of the sound server's client. Stop is heard that late at most, and the loop's
-// restart is not held up by the period: the music waits for it at its end (RenderedSequence).
-struct DefaultSetting {
-    const char* name;
-    const char* value;
-};
-constexpr std::array kDeviceDefaults{DefaultSetting{"audio.period-size", "2048"},
-                                     DefaultSetting{"audio.periods", "2"}};
 
 std::shared_ptr<AudioOutput>& OutputOverride() {
     static std::shared_ptr<AudioOutput> output;
     return output;
 }
 
-// Hands the driver's buffers to the source.
-int FillFromSource(void* source, int frames, int, float*[], int channels, float* out[]) {
-    if (channels < 2) return FLUID_FAILED;
-    static_cast<SoundSource*>(source)->Fill(out[0], out[1], frames);
-    return FLUID_OK;
-}
-
-bool Apply(fluid_settings_t* settings, const AudioSetting& setting) {
-    const char* name = setting.name.c_str();
-    try {
-        switch (fluid_settings_get_type(settings, name)) {
-        case FLUID_STR_TYPE:
-            return fluid_settings_setstr(settings, name, setting.value.c_str()) == FLUID_OK;
-        case FLUID_INT_TYPE:
-            return fluid_settings_setint(settings, name, std::stoi(setting.value)) == FLUID_OK;
-        case FLUID_NUM_TYPE:
-            return fluid_settings_setnum(settings, name, std::stod(setting.value)) == FLUID_OK;
-        default: return false;
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
+std::int16_t ToInt16(float sample) {
+    return static_cast<std::int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
 }
 
 } // namespace
 
-DeviceAudioOutput::DeviceAudioOutput(std::vector<AudioSetting> settings)
-    : overrides_(std::move(settings)) {}
+InterleavedSource::InterleavedSource(SoundSource& source) : source_(source) {}
 
-DeviceAudioOutput::~DeviceAudioOutput() { Close(); }
-
-bool DeviceAudioOutput::Open(SoundSource& source, int sampleRate, std::string& error) {
-    Close();
-    RouteSynthLogs();
-    settings_ = new_fluid_settings();
-    if (settings_ == nullptr) {
-        error = "out of memory";
-        return false;
+template <typename Sample, typename Convert>
+void InterleavedSource::FillAs(Sample* out, int frames, Convert convert) {
+    // Grows to the largest request once; devices ask for about the same each time.
+    const auto size = static_cast<std::size_t>(frames);
+    if (left_.size() < size) {
+        left_.resize(size);
+        right_.resize(size);
     }
-    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-    std::vector<AudioSetting> settings;
-    settings.reserve(std::size(kDeviceDefaults) + overrides_.size());
-    for (const auto& setting : kDeviceDefaults) {
-        settings.push_back({setting.name, setting.value});
+    source_.Fill(left_.data(), right_.data(), frames);
+    for (std::size_t i = 0; i < size; ++i) {
+        *out++ = convert(left_[i]);
+        *out++ = convert(right_[i]);
     }
-    settings.insert(settings.end(), overrides_.begin(), overrides_.end());
-    for (const auto& setting : settings) {
-        if (!Apply(settings_, setting)) {
-            error = "the audio setting " + setting.name + "=" + setting.value + " is not valid";
-            Close();
-            return false;
-        }
-    }
-    AudioLogCapture capture;
-    driver_ = new_fluid_audio_driver2(settings_, FillFromSource, &source);
-    if (driver_ == nullptr) {
-        error = capture.Text();
-        if (error.empty()) error = "the audio driver gave no reason";
-        Close();
-        return false;
-    }
-    return true;
 }
 
-void DeviceAudioOutput::Close() {
-    // The driver's thread takes sound from the source: it must be gone before anything else is.
-    if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
-    if (settings_ != nullptr) delete_fluid_settings(settings_);
-    driver_ = nullptr;
-    settings_ = nullptr;
+void InterleavedSource::Fill(float* out, int frames) {
+    FillAs(out, frames, [](float sample) { return sample; });
 }
+
+void InterleavedSource::Fill(std::int16_t* out, int frames) { FillAs(out, frames, ToInt16); }
 
 bool MemoryAudioOutput::Open(SoundSource& source, int sampleRate, std::string&) {
-    source_ = &source;
+    source_.emplace(source);
     sampleRate_ = sampleRate;
     return true;
 }
 
-void MemoryAudioOutput::Close() { source_ = nullptr; }
+void MemoryAudioOutput::Close() { source_.reset(); }
 
 std::vector<float> MemoryAudioOutput::Render(int frames) {
     std::vector<float> samples(static_cast<std::size_t>(std::max(frames, 0)) * 2, 0.0f);
-    if (source_ == nullptr || frames <= 0) return samples;
-    std::vector<float> left(static_cast<std::size_t>(frames));
-    std::vector<float> right(left.size());
-    source_->Fill(left.data(), right.data(), frames);
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        samples[2 * i] = left[i];
-        samples[2 * i + 1] = right[i];
-    }
+    if (source_ && frames > 0) source_->Fill(samples.data(), frames);
     return samples;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <fluidsynth.h>
-
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,16 +30,20 @@ public:
     virtual bool TakesSoundOnItsOwn() const = 0;
 };
 
-struct AudioSetting {
-    std::string name;
-    std::string value;
+// Which sound device DeviceAudioOutput plays into: by default the PulseAudio server that the
+// environment and the client configuration name, else ALSA's default device.
+struct AudioDevice {
+    bool pulse = true;
+    std::string pulseServer; // empty: as the environment and the client configuration say
+    bool alsa = true;
+    std::string alsaDevice = "default";
 };
 
-// The computer's sound device, through FluidSynth's audio driver. `settings` override the
-// driver's defaults, e.g. {"audio.driver", "pulseaudio"}.
+// The computer's sound device: a PulseAudio server when one is reachable, else ALSA, which is
+// loaded only then.
 class DeviceAudioOutput final : public AudioOutput {
 public:
-    explicit DeviceAudioOutput(std::vector<AudioSetting> settings = {});
+    explicit DeviceAudioOutput(AudioDevice device = {});
     ~DeviceAudioOutput() override;
     DeviceAudioOutput(const DeviceAudioOutput&) = delete;
     DeviceAudioOutput& operator=(const DeviceAudioOutput&) = delete;
@@ -49,9 +53,27 @@ public:
     bool TakesSoundOnItsOwn() const override { return true; }
 
 private:
-    std::vector<AudioSetting> overrides_;
-    fluid_settings_t* settings_ = nullptr;
-    fluid_audio_driver_t* driver_ = nullptr;
+    AudioDevice device_;
+    std::unique_ptr<AudioOutput> open_; // the output that took the sound, while open
+};
+
+// Asks a source for planar frames and hands them on interleaved, as sound devices take them.
+class InterleavedSource {
+public:
+    explicit InterleavedSource(SoundSource& source);
+
+    // The next `frames` (at least 1) frames, left and right interleaved, into `out`.
+    void Fill(float* out, int frames);
+    // The same as 16-bit samples, clipped at full scale.
+    void Fill(std::int16_t* out, int frames);
+
+private:
+    template <typename Sample, typename Convert>
+    void FillAs(Sample* out, int frames, Convert convert);
+
+    SoundSource& source_;
+    std::vector<float> left_;
+    std::vector<float> right_;
 };
 
 // Sound rendered into memory on request: the music's time moves only as Render is called.
@@ -65,10 +87,10 @@ public:
     std::vector<float> Render(int frames);
     // Frames per second of Render's output, as last opened.
     int SampleRate() const { return sampleRate_; }
-    bool IsOpen() const { return source_ != nullptr; }
+    bool IsOpen() const { return source_.has_value(); }
 
 private:
-    SoundSource* source_ = nullptr;
+    std::optional<InterleavedSource> source_;
     int sampleRate_ = 44100;
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace qtt {
 namespace {
@@ -180,7 +181,7 @@ struct OpenFailure {
     const char* name;
     std::vector<std::uint8_t> file;
     bool noSoundFont;
-    std::vector<AudioSetting> device; // empty: the memory output
+    std::optional<AudioDevice> device; // none: the memory output
     std::vector<const char*> description;
     const char* renderProgram; // nullptr: the game's own
 };
@@ -201,8 +202,8 @@ TEST_P(OpenFailureTest, WarnsWithTheReasonAndCloses) {
     const auto& failure = GetParam();
     const auto tune = WriteTune("tictac.mid", failure.file);
     if (failure.noSoundFont) SetSoundFontFolderForTesting(folder_.Path().string());
-    if (!failure.device.empty()) {
-        SetAudioOutputForTesting(std::make_shared<DeviceAudioOutput>(failure.device));
+    if (failure.device) {
+        SetAudioOutputForTesting(std::make_shared<DeviceAudioOutput>(*failure.device));
     }
     if (failure.renderProgram != nullptr) SetRenderProgramForTesting(failure.renderProgram);
     FakeHost host(*memory_, 10);
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "NoAudioDevice",
                         test::OneSecondTune(),
                         false,
-                        {{"audio.driver", "alsa"}, {"audio.alsa.device", "qtt-no-such-device"}},
+                        AudioDevice{.pulse = false, .alsaDevice = "qtt-no-such-device"},
                         {"No audio output device could be opened: ", "qtt-no-such-device"},
                         nullptr},
                     OpenFailure{"NoRenderProgram",

@@ -1,0 +1,314 @@
+#include "MemoryMusic.h"
+#include "TestTune.h"
+#include "sound/AudioOutput.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace qtt {
+namespace {
+
+using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+// A tone that counts how often it is asked for sound, and whether it was after Close.
+class CountingSource final : public SoundSource {
+public:
+    void Fill(float* left, float* right, int frames) override {
+        for (int i = 0; i < frames; ++i) {
+            left[i] = right[i] = (i % 50 < 25) ? 0.1f : -0.1f;
+        }
+        std::lock_guard lock(mutex_);
+        ++calls_;
+        askedAfterClose_ = askedAfterClose_ || closed_;
+        asked_.notify_all();
+    }
+
+    // Whether the output asks for sound, within a limit only a broken output reaches.
+    bool Asked() {
+        std::unique_lock lock(mutex_);
+        return asked_.wait_for(lock, 10s, [&] { return calls_ > 0; });
+    }
+
+    void Closed() {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+
+    bool AskedAfterClose() {
+        std::lock_guard lock(mutex_);
+        return askedAfterClose_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    int calls_ = 0;
+    bool closed_ = false;
+    bool askedAfterClose_ = false;
+};
+
+constexpr int kMusicRate = 22050;
+
+// The process's threads: an output that has left none of its own behind cannot ask for sound.
+std::size_t ThreadCount() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+void ExpectPlaysAndStopsAtClose(AudioOutput& output) {
+    const auto threads = ThreadCount();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first open" : "open again after Close");
+        CountingSource source;
+        std::string error;
+        ASSERT_TRUE(output.Open(source, kMusicRate, error)) << error;
+        EXPECT_TRUE(source.Asked()) << "the output takes sound on its own";
+
+        const auto before = std::chrono::steady_clock::now();
+        output.Close();
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "Close does not hang";
+        source.Closed();
+        EXPECT_EQ(ThreadCount(), threads) << "Close ends the output's threads";
+        EXPECT_FALSE(source.AskedAfterClose());
+    }
+}
+
+void ExpectStopsWhenDestroyedWhilePlaying(const AudioDevice& device) {
+    const auto threads = ThreadCount();
+    CountingSource source;
+    {
+        DeviceAudioOutput output(device);
+        std::string error;
+        ASSERT_TRUE(output.Open(source, kMusicRate, error)) << error;
+        ASSERT_TRUE(source.Asked());
+    }
+    source.Closed();
+    EXPECT_EQ(ThreadCount(), threads);
+    EXPECT_FALSE(source.AskedAfterClose());
+}
+
+// The client library's own files and settings, apart from the user's: no server is started
+// on the test's behalf, and no cookie is written in the home folder.
+class DeviceAudioOutputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto config = folder_.Path() / "client.conf";
+        std::FILE* file = std::fopen(config.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("autospawn = no\n", file);
+        std::fclose(file);
+        Set("PULSE_CLIENTCONFIG", config.string());
+        Set("PULSE_COOKIE", (folder_.Path() / "cookie").string());
+        Set("PULSE_RUNTIME_PATH", (folder_.Path() / "client-run").string());
+    }
+
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+
+    void Set(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    std::string Absent() const { return "unix:" + (folder_.Path() / "absent").string(); }
+
+    test::TempFolder folder_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+struct DeviceFailure {
+    const char* name;
+    bool pulse;
+    const char* alsaDevice; // nullptr: no ALSA
+    std::vector<std::string> told;
+};
+
+void PrintTo(const DeviceFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class DeviceFailureTest : public DeviceAudioOutputTest,
+                          public testing::WithParamInterface<DeviceFailure> {};
+
+TEST_P(DeviceFailureTest, TellsEachDeviceTriedAndWhyQuietly) {
+    const auto& failure = GetParam();
+    const AudioDevice device{.pulse = failure.pulse,
+                             .pulseServer = Absent(),
+                             .alsa = failure.alsaDevice != nullptr,
+                             .alsaDevice = failure.alsaDevice ? failure.alsaDevice : ""};
+    DeviceAudioOutput output(device);
+    CountingSource source;
+    std::string error;
+    test::StderrCapture stderrCapture;
+
+    const bool opened = output.Open(source, kMusicRate, error);
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(stderrCapture.Text(), "") << "the libraries' messages belong in the reason";
+    for (auto told : failure.told) {
+        if (const auto at = told.find("$absent"); at != std::string::npos) {
+            told.replace(at, 7, Absent());
+        }
+        EXPECT_THAT(error, HasSubstr(told));
+    }
+    output.Close();
+    source.Closed();
+    EXPECT_FALSE(source.AskedAfterClose());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Devices, DeviceFailureTest,
+    testing::Values(
+        DeviceFailure{"NoAlsaDevice", false, "qtt-no-such-device",
+                      {"ALSA device \"qtt-no-such-device\": ", "Unknown PCM qtt-no-such-device"}},
+        DeviceFailure{"NoPulseServer", true, nullptr,
+                      {"PulseAudio server $absent: ", "Connection refused"}},
+        DeviceFailure{"NeitherOfBoth", true, "qtt-no-such-device",
+                      {"PulseAudio server $absent: ", "; ALSA device \"qtt-no-such-device\": "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ALSA's null device, which takes sound as fast as it comes.
+const AudioDevice kAlsaNull{.pulse = false, .alsaDevice = "null"};
+
+TEST_F(DeviceAudioOutputTest, AlsaPlaysUntilClosedAndOpensAgain) {
+    DeviceAudioOutput output(kAlsaNull);
+
+    ExpectPlaysAndStopsAtClose(output);
+}
+
+TEST_F(DeviceAudioOutputTest, AlsaDestroyedWhilePlayingStopsAsking) {
+    ExpectStopsWhenDestroyedWhilePlaying(kAlsaNull);
+}
+
+// A private PulseAudio server whose only sink is a null sink, on a socket in a temporary folder.
+class PulseServer {
+public:
+    PulseServer() {
+        const auto path = Which("pulseaudio");
+        if (!path) return;
+        const auto folder = folder_.Path();
+        socket_ = (folder / "native").string();
+        std::vector<std::string> arguments{*path,
+                                           "-n",
+                                           "--daemonize=no",
+                                           "--exit-idle-time=-1",
+                                           "--disallow-exit",
+                                           "--use-pid-file=no",
+                                           "--realtime=no",
+                                           "--high-priority=no",
+                                           "--log-target=stderr",
+                                           "--log-level=0",
+                                           "-L",
+                                           "module-null-sink sink_name=qtt rate=44100",
+                                           "-L",
+                                           "module-native-protocol-unix socket=" + socket_ +
+                                               " auth-anonymous=1"};
+        // Its home, runtime and state are the folder's: the user's own server is not touched.
+        std::vector<std::string> environment{"HOME=" + folder.string(),
+                                             "XDG_RUNTIME_DIR=" + (folder / "run").string(),
+                                             "PULSE_RUNTIME_PATH=" + (folder / "run").string(),
+                                             "XDG_CONFIG_HOME=" + (folder / "config").string(),
+                                             "PULSE_STATE_PATH=" + (folder / "state").string(),
+                                             "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                                             "PATH=/usr/bin:/bin"};
+        auto argv = Pointers(arguments);
+        auto envp = Pointers(environment);
+        if (::posix_spawn(&pid_, path->c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+            pid_ = -1;
+        }
+    }
+
+    ~PulseServer() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+
+    PulseServer(const PulseServer&) = delete;
+    PulseServer& operator=(const PulseServer&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    std::string Address() const { return "unix:" + socket_; }
+
+    // Whether the server listens within a few seconds.
+    bool Listens() const {
+        for (int tries = 0; tries < 500 && Started(); ++tries) {
+            if (std::filesystem::exists(socket_)) return true;
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+private:
+    static std::optional<std::string> Which(const std::string& program) {
+        for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+            const auto path = std::filesystem::path(folder) / program;
+            if (::access(path.c_str(), X_OK) == 0) return path.string();
+        }
+        return std::nullopt;
+    }
+
+    static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+        std::vector<char*> pointers;
+        pointers.reserve(texts.size() + 1);
+        for (auto& text : texts) pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    test::TempFolder folder_;
+    std::string socket_;
+    pid_t pid_ = -1;
+};
+
+class PulseOutputTest : public DeviceAudioOutputTest {
+protected:
+    void SetUp() override {
+        DeviceAudioOutputTest::SetUp();
+        if (!server_.Started()) GTEST_SKIP() << "pulseaudio is not installed";
+        ASSERT_TRUE(server_.Listens()) << "the private PulseAudio server did not start";
+    }
+
+    PulseServer server_;
+};
+
+TEST_F(PulseOutputTest, PlaysUntilClosedAndOpensAgain) {
+    DeviceAudioOutput output({.pulseServer = server_.Address(), .alsa = false});
+
+    ExpectPlaysAndStopsAtClose(output);
+}
+
+TEST_F(PulseOutputTest, DestroyedWhilePlayingStopsAsking) {
+    ExpectStopsWhenDestroyedWhilePlaying({.pulseServer = server_.Address(), .alsa = false});
+}
+
+} // namespace
+} // namespace qtt
