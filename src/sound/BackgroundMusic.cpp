@@ -3,8 +3,10 @@
 #include "forms/MessageStyle.h"
 #include "sound/Mci.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -17,7 +19,10 @@ constexpr std::size_t kReplySize = 255;
 bool IsReadableRegularFile(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return false;
-    return std::ifstream(path, std::ios::binary).is_open();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 std::string Trimmed(const std::string& text) {

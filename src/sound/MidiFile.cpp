@@ -1,8 +1,11 @@
 #include "sound/MidiFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -244,13 +247,23 @@ std::set<MidiPreset> MidiPresets(const std::vector<std::uint8_t>& bytes) {
     return used;
 }
 
+// Plain reads rather than a file stream: the first stream sets up every locale facet of the
+// C++ library, 300 kB of it that nothing else in the game touches.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ::close(fd);
+            if (got < 0) return std::nullopt;
+            return bytes;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
 }
 
 } // namespace qtt
