@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -74,7 +75,7 @@ private:
     bool RenderBlock() {
         const int frames =
             static_cast<int>(std::min<std::int64_t>(kBlockFrames, room_ - rendered_));
-        std::int16_t* at = buffer_ + 2 * buffered_;
+        std::int16_t* at = buffer_ + std::ptrdiff_t{2} * buffered_;
         fluid_synth_write_s16(synth_, frames, at, 0, 2, at, 1, 2);
         buffered_ += frames;
         rendered_ += frames;

@@ -81,7 +81,7 @@ protected:
 
     // What the real render program sends for `tune`.
     std::filesystem::path RecordStream(const std::string& tune) {
-        const auto stream = folder_.Path() / "stream";
+        auto stream = folder_.Path() / "stream";
         const std::string real = ExecutableFolder() + "/tictac-render";
         const std::string command = "'" + real + "' '" + *FindGeneralMidiSoundFont() +
                                     "' --whole < '" + tune + "' > '" + stream.string() + "'";
