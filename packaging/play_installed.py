@@ -111,7 +111,8 @@ def main():
         sys.exit("Xvfb, dbus-daemon, at-spi2-core, xdotool or python3-pyatspi is missing")
     signal.signal(signal.SIGTERM, _interrupt)
     try:
-        with A11ySession() as session:
+        # The installed game keeps its rendered tune where a player's game does.
+        with A11ySession(own_cache=False) as session:
             session.use_in_this_process()
             InstalledGameTest.session = session
             program = unittest.main(exit=False, verbosity=2, warnings="ignore")

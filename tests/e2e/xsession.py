@@ -21,13 +21,15 @@ class XSession:
     """Xvfb on a display of its own, 1280 x 1024, torn down on exit; optionally with a window
     manager (a key of WINDOW_MANAGERS), running once it has announced itself on the root."""
 
-    def __init__(self, width=1280, height=1024, window_manager=None):
+    def __init__(self, width=1280, height=1024, window_manager=None, own_cache=True):
         self.size = (width, height)
         self.xvfb = None
         self.display = None
         self.window_manager = window_manager
         self.wm = None
-        # What the game caches (its rendered tune) stays with the session, which starts with none.
+        # What the game caches (its rendered tune) stays with the session, which starts with none;
+        # without its own cache the game keeps it where a player's game does.
+        self.own_cache = own_cache
         self.cache = None
 
     def __enter__(self):
@@ -93,9 +95,10 @@ class XSession:
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)
         env["DISPLAY"] = self.display
-        if self.cache is None:
-            self.cache = tempfile.mkdtemp(prefix="qtt-cache-")
-        env["XDG_CACHE_HOME"] = self.cache
+        if self.own_cache:
+            if self.cache is None:
+                self.cache = tempfile.mkdtemp(prefix="qtt-cache-")
+            env["XDG_CACHE_HOME"] = self.cache
         env.update(extra)
         return env
 
