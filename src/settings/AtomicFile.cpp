@@ -1,6 +1,6 @@
 #include "settings/AtomicFile.h"
 
-#include "settings/FileHandle.h"
+#include "paths/FileHandle.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "settings/IniEditPlan.h"
 
-#include "settings/FileHandle.h"
+#include "paths/FileHandle.h"
 #include "settings/IniScanner.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "settings/IniScanner.h"
 
-#include "settings/FileHandle.h"
+#include "paths/FileHandle.h"
 
 #include <algorithm>
 #include <vector>

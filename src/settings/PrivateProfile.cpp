@@ -1,7 +1,7 @@
 #include "settings/PrivateProfile.h"
 
+#include "paths/FileHandle.h"
 #include "settings/AtomicFile.h"
-#include "settings/FileHandle.h"
 #include "settings/IniEditPlan.h"
 #include "settings/IniLineParser.h"
 #include "settings/IniScanner.h"

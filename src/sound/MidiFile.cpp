@@ -1,11 +1,11 @@
 #include "sound/MidiFile.h"
 
+#include "paths/FileHandle.h"
+
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -250,20 +250,9 @@ std::set<MidiPreset> MidiPresets(const std::vector<std::uint8_t>& bytes) {
 // Plain reads rather than a file stream: the first stream sets up every locale facet of the
 // C++ library, 300 kB of it that nothing else in the game touches.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ::close(fd);
-            if (got < 0) return std::nullopt;
-            return bytes;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) return std::nullopt;
+    return ReadToEnd(file.Get(), SIZE_MAX);
 }
 
 } // namespace qtt

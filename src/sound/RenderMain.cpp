@@ -6,6 +6,7 @@
 //
 // With --whole the piece is rendered as fast as the game reads it, at most as long as the game
 // has room for; without, it is rendered as the game reads it for playing, however long.
+#include "paths/FileHandle.h"
 #include "sound/AudioLog.h"
 #include "sound/MciErrors.h"
 #include "sound/MidiFile.h"
@@ -29,17 +30,6 @@ namespace {
 constexpr int kBlockFrames = 64;
 // Frames sent to the game at once.
 constexpr int kBlocksPerWrite = 16;
-
-std::vector<std::uint8_t> ReadPiece() {
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    ssize_t got = 0;
-    while ((got = ::read(STDIN_FILENO, buffer, sizeof buffer)) > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + got);
-        if (bytes.size() > kLargestRenderedMidi) return {};
-    }
-    return bytes;
-}
 
 int Refuse(int code) {
     WriteRenderHeader(STDOUT_FILENO, {code, 0, MciErrorDetail(code)});
@@ -98,7 +88,8 @@ private:
 };
 
 int Render(const std::string& soundFont, bool whole) {
-    const auto midi = ReadPiece();
+    const auto midi =
+        ReadToEnd(STDIN_FILENO, kLargestRenderedMidi).value_or(std::vector<std::uint8_t>{});
     const auto endTick = MidiEndTick(midi);
     const auto seconds = MidiEndSeconds(midi);
     if (!endTick || !seconds) return Refuse(FailWith(kMciNotMidi));

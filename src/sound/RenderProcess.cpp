@@ -1,5 +1,6 @@
 #include "sound/RenderProcess.h"
 
+#include "paths/FileHandle.h"
 #include "paths/ProgramFiles.h"
 #include "sound/MciErrors.h"
 
@@ -32,23 +33,11 @@ std::string RenderProgram() {
 
 // The piece as the program's standard input: a file in memory, read at the program's pace.
 int PieceFile(const std::vector<std::uint8_t>& midi) {
-    const int fd = ::memfd_create("tictac-piece", MFD_CLOEXEC);
-    if (fd < 0) return -1;
-    std::size_t written = 0;
-    while (written < midi.size()) {
-        const ssize_t n = ::write(fd, midi.data() + written, midi.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return -1;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::lseek(fd, 0, SEEK_SET) != 0) {
-        ::close(fd);
+    FileHandle file(::memfd_create("tictac-piece", MFD_CLOEXEC));
+    const std::string_view bytes(reinterpret_cast<const char*>(midi.data()), midi.size());
+    if (!file.IsOpen() || !WriteAll(file.Get(), bytes) || ::lseek(file.Get(), 0, SEEK_SET) != 0)
         return -1;
-    }
-    return fd;
+    return file.Release();
 }
 
 int NotStarted(const std::string& program, int error) {

@@ -1,9 +1,8 @@
 #include "sound/RenderStream.h"
 
-#include <unistd.h>
+#include "paths/FileHandle.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -29,19 +28,11 @@ struct HeaderFields {
     std::uint32_t detailBytes;
 };
 
-bool WriteAll(int fd, const void* data, std::size_t bytes) {
-    const auto* at = static_cast<const char*>(data);
-    while (bytes > 0) {
-        const ssize_t written = ::write(fd, at, bytes);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        at += written;
-        bytes -= static_cast<std::size_t>(written);
-    }
-    return true;
+bool WriteBytes(int fd, const void* data, std::size_t bytes) {
+    return WriteAll(fd, std::string_view(static_cast<const char*>(data), bytes));
 }
 
-bool WriteCount(int fd, std::int32_t count) { return WriteAll(fd, &count, sizeof count); }
+bool WriteCount(int fd, std::int32_t count) { return WriteBytes(fd, &count, sizeof count); }
 
 // Room beyond the piece's length as its tempo gives it, for the block the end falls in.
 constexpr double kSpareSeconds = 0.5;
@@ -60,13 +51,13 @@ bool WriteRenderHeader(int fd, const RenderHeader& header) {
     std::vector<char> bytes(sizeof fields + detailBytes);
     std::memcpy(bytes.data(), &fields, sizeof fields);
     std::memcpy(bytes.data() + sizeof fields, header.detail.data(), detailBytes);
-    return WriteAll(fd, bytes.data(), bytes.size());
+    return WriteBytes(fd, bytes.data(), bytes.size());
 }
 
 bool WriteRenderFrames(int fd, const std::int16_t* frames, int count) {
     if (count <= 0) return true;
     return WriteCount(fd, count) &&
-           WriteAll(fd, frames, static_cast<std::size_t>(count) * 2 * sizeof(std::int16_t));
+           WriteBytes(fd, frames, static_cast<std::size_t>(count) * 2 * sizeof(std::int16_t));
 }
 
 bool WriteRenderEndMark(int fd) { return WriteCount(fd, kEndMark); }
@@ -74,15 +65,7 @@ bool WriteRenderEndMark(int fd) { return WriteCount(fd, kEndMark); }
 bool WriteRenderOver(int fd) { return WriteCount(fd, kOver); }
 
 bool RenderReader::ReadExactly(void* to, std::size_t bytes) {
-    auto* at = static_cast<char*>(to);
-    while (bytes > 0) {
-        const ssize_t got = ::read(fd_, at, bytes);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        at += got;
-        bytes -= static_cast<std::size_t>(got);
-    }
-    return true;
+    return ReadAll(fd_, static_cast<char*>(to), bytes);
 }
 
 bool RenderReader::ReadHeader(RenderHeader& header) {

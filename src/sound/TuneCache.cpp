@@ -1,5 +1,6 @@
 #include "sound/TuneCache.h"
 
+#include "paths/FileHandle.h"
 #include "paths/ProgramFiles.h"
 
 #include <fcntl.h>
@@ -67,29 +68,11 @@ bool MakeFolder(const std::string& folder) {
 }
 
 bool ReadAt(int fd, void* to, std::size_t bytes, std::int64_t offset) {
-    auto* at = static_cast<char*>(to);
-    while (bytes > 0) {
-        const ssize_t got = ::pread(fd, at, bytes, offset);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        at += got;
-        bytes -= static_cast<std::size_t>(got);
-        offset += got;
-    }
-    return true;
+    return ReadAllAt(fd, static_cast<char*>(to), bytes, offset);
 }
 
 bool WriteAt(int fd, const void* data, std::size_t bytes, std::int64_t offset) {
-    const auto* at = static_cast<const char*>(data);
-    while (bytes > 0) {
-        const ssize_t written = ::pwrite(fd, at, bytes, offset);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        at += written;
-        bytes -= static_cast<std::size_t>(written);
-        offset += written;
-    }
-    return true;
+    return WriteAllAt(fd, std::string_view(static_cast<const char*>(data), bytes), offset);
 }
 
 // A rendering in a file, read with plain reads: nothing of it is mapped into the game.

@@ -1,4 +1,4 @@
-#include "settings/FileHandle.h"
+#include "paths/FileHandle.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -49,6 +49,39 @@ ssize_t ReadSomeAt(int fd, char* buffer, std::size_t size, off_t offset) {
     for (;;) {
         const ssize_t n = ::pread(fd, buffer, size, offset);
         if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+bool ReadAll(int fd, char* buffer, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ReadSome(fd, buffer, size);
+        if (n <= 0) return false;
+        buffer += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ReadAllAt(int fd, char* buffer, std::size_t size, off_t offset) {
+    while (size > 0) {
+        const ssize_t n = ReadSomeAt(fd, buffer, size, offset);
+        if (n <= 0) return false;
+        buffer += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadToEnd(int fd, std::size_t limit) {
+    std::vector<std::uint8_t> bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ReadSome(fd, buffer, sizeof buffer);
+        if (n < 0) return std::nullopt;
+        if (n == 0) return bytes;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (bytes.size() > limit) return std::nullopt;
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace qtt {
 
@@ -37,6 +40,13 @@ FileHandle OpenRegularFileForReading(const std::string& path, struct stat& info)
 // read(2) and pread(2), retried when interrupted: the byte count, 0 at the end, -1 on error.
 ssize_t ReadSome(int fd, char* buffer, std::size_t size);
 ssize_t ReadSomeAt(int fd, char* buffer, std::size_t size, off_t offset);
+
+// Reads exactly `size` bytes, going on after short reads; false on an error or an end first.
+bool ReadAll(int fd, char* buffer, std::size_t size);
+// The same with pread(2), from `offset` on.
+bool ReadAllAt(int fd, char* buffer, std::size_t size, off_t offset);
+// Everything up to the end; empty on an error or when there is more than `limit` bytes.
+std::optional<std::vector<std::uint8_t>> ReadToEnd(int fd, std::size_t limit);
 
 // Writes every byte, going on after short writes; false on the first error.
 bool WriteAll(int fd, std::string_view bytes);
