@@ -7,6 +7,8 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -257,10 +259,11 @@ public:
     bool Started() const { return pid_ > 0; }
     std::string Address() const { return "unix:" + socket_; }
 
-    // Whether the server listens within a few seconds.
+    // Whether the server listens within a few seconds: its socket file appears before the
+    // server listens on it, so only a connection that is taken tells.
     bool Listens() const {
         for (int tries = 0; tries < 500 && Started(); ++tries) {
-            if (std::filesystem::exists(socket_)) return true;
+            if (TakesConnections()) return true;
             if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return false;
             std::this_thread::sleep_for(20ms);
         }
@@ -268,6 +271,19 @@ public:
     }
 
 private:
+    bool TakesConnections() const {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (socket_.size() >= sizeof address.sun_path) return false;
+        std::copy(socket_.begin(), socket_.end(), address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        const bool connected =
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    }
+
     static std::optional<std::string> Which(const std::string& program) {
         for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {
             const auto path = std::filesystem::path(folder) / program;
