@@ -3,8 +3,10 @@
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/proplist.h>
+#include <pulse/rtclock.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
 #include <memory>
@@ -25,6 +27,10 @@ constexpr std::size_t kFrameBytes = 2 * sizeof(Sample);
 // would run its sink at the shortest latency it can, which costs it several percent of a core.
 constexpr unsigned kRequestMilliseconds = 93;
 constexpr unsigned kRequestsInLatency = 3;
+
+// While the server is away it is asked again once a second: a server that is back is heard
+// within about two seconds, and an absent one costs the game no CPU to speak of.
+constexpr pa_usec_t kRetryInterval = PA_USEC_PER_SEC;
 
 std::uint32_t Bytes(int sampleRate, unsigned milliseconds) {
     const auto frames = static_cast<std::uint32_t>(sampleRate) * milliseconds / 1000;
@@ -86,13 +92,15 @@ PulseAudioOutput::~PulseAudioOutput() { Close(); }
 bool PulseAudioOutput::Open(SoundSource& source, int sampleRate, std::string& error) {
     Close();
     source_.emplace(source);
+    sampleRate_ = sampleRate;
     loop_ = pa_threaded_mainloop_new();
     std::optional<std::string> failure = "out of memory";
     if (loop_ != nullptr) {
         LoopLock lock(loop_);
         failure = pa_threaded_mainloop_start(loop_) < 0 ? std::optional("no thread for its client")
                                                         : Connect();
-        if (!failure) failure = StartStream(sampleRate);
+        if (!failure) failure = StartStream();
+        reconnects_ = !failure;
     }
     if (failure) {
         error = "PulseAudio" + (server_.empty() ? "" : " server " + server_) + ": " + *failure;
@@ -103,75 +111,113 @@ bool PulseAudioOutput::Open(SoundSource& source, int sampleRate, std::string& er
 }
 
 std::optional<std::string> PulseAudioOutput::Connect() {
-    const auto properties = Properties(PA_PROP_APPLICATION_ICON_NAME, "quarn-tac-toe");
-    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "quarn tac toe",
-                                            properties.get());
-    if (context_ == nullptr) return "out of memory";
-    pa_context_set_state_callback(context_, Signal, loop_);
-    // No flags: the client configuration says whether a server may be started for the game.
-    if (pa_context_connect(context_, server_.empty() ? nullptr : server_.c_str(),
-                           PA_CONTEXT_NOFLAGS, nullptr) < 0) {
-        return Reason();
-    }
+    // The client configuration says whether a server may be started for the game.
+    if (!BeginConnect(true)) return context_ == nullptr ? "out of memory" : Reason();
     while (!IsSettled(pa_context_get_state(context_))) pa_threaded_mainloop_wait(loop_);
     if (pa_context_get_state(context_) != PA_CONTEXT_READY) return Reason();
     return std::nullopt;
 }
 
-std::optional<std::string> PulseAudioOutput::StartStream(int sampleRate) {
-    const pa_sample_spec format{kSampleFormat, static_cast<std::uint32_t>(sampleRate), 2};
-    const auto properties = Properties(PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(context_, "Music", &format, nullptr, properties.get());
-    if (stream_ == nullptr) return Reason();
-    pa_stream_set_state_callback(stream_, SignalStream, loop_);
-    pa_stream_set_write_callback(stream_, Write, this);
-    const pa_buffer_attr buffering = Buffering(sampleRate);
-    startBytes_ = buffering.prebuf;
-    started_ = false;
-    // The latency asked for is the whole one, the sink's included, so that Stop is heard soon.
-    if (pa_stream_connect_playback(stream_, nullptr, &buffering, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                   nullptr) < 0) {
-        return Reason();
-    }
+std::optional<std::string> PulseAudioOutput::StartStream() {
+    if (!BeginStream()) return Reason();
     while (!IsSettled(pa_stream_get_state(stream_))) pa_threaded_mainloop_wait(loop_);
     if (pa_stream_get_state(stream_) != PA_STREAM_READY) return Reason();
     return std::nullopt;
 }
 
+bool PulseAudioOutput::BeginConnect(bool mayStartServer) {
+    const auto properties = Properties(PA_PROP_APPLICATION_ICON_NAME, "quarn-tac-toe");
+    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "quarn tac toe",
+                                            properties.get());
+    if (context_ == nullptr) return false;
+    pa_context_set_state_callback(context_, ContextChanged, this);
+    const auto flags = mayStartServer ? PA_CONTEXT_NOFLAGS : PA_CONTEXT_NOAUTOSPAWN;
+    return pa_context_connect(context_, server_.empty() ? nullptr : server_.c_str(), flags,
+                              nullptr) >= 0;
+}
+
+bool PulseAudioOutput::BeginStream() {
+    const pa_sample_spec format{kSampleFormat, static_cast<std::uint32_t>(sampleRate_), 2};
+    const auto properties = Properties(PA_PROP_MEDIA_ROLE, "game");
+    stream_ = pa_stream_new_with_proplist(context_, "Music", &format, nullptr, properties.get());
+    if (stream_ == nullptr) return false;
+    pa_stream_set_state_callback(stream_, StreamChanged, this);
+    pa_stream_set_write_callback(stream_, Write, this);
+    const pa_buffer_attr buffering = Buffering(sampleRate_);
+    startBytes_ = buffering.prebuf;
+    started_ = false;
+    // The latency asked for is the whole one, the sink's included, so that Stop is heard soon.
+    return pa_stream_connect_playback(stream_, nullptr, &buffering, PA_STREAM_ADJUST_LATENCY,
+                                      nullptr, nullptr) >= 0;
+}
+
 std::string PulseAudioOutput::Reason() const { return pa_strerror(pa_context_errno(context_)); }
+
+void PulseAudioOutput::Disconnect() {
+    // The callbacks run with the loop locked: once they are unset here, the source is not asked
+    // again.
+    if (stream_ != nullptr) {
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+    }
+    if (context_ != nullptr) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+    }
+    stream_ = nullptr;
+    context_ = nullptr;
+}
 
 void PulseAudioOutput::Close() {
     if (loop_ == nullptr) return;
     {
-        // The callbacks run with the loop locked: once they are unset here, the source is not
-        // asked again.
         LoopLock lock(loop_);
-        if (stream_ != nullptr) {
-            pa_stream_set_write_callback(stream_, nullptr, nullptr);
-            pa_stream_set_state_callback(stream_, nullptr, nullptr);
-            pa_stream_disconnect(stream_);
-            pa_stream_unref(stream_);
-        }
-        if (context_ != nullptr) {
-            pa_context_set_state_callback(context_, nullptr, nullptr);
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
-        }
+        reconnects_ = false;
+        if (retry_ != nullptr) pa_threaded_mainloop_get_api(loop_)->time_free(retry_);
+        retry_ = nullptr;
+        Disconnect();
     }
-    stream_ = nullptr;
-    context_ = nullptr;
     pa_threaded_mainloop_stop(loop_);
     pa_threaded_mainloop_free(loop_);
     loop_ = nullptr;
     source_.reset();
 }
 
-void PulseAudioOutput::Signal(pa_context*, void* loop) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+void PulseAudioOutput::Lost() {
+    // The failed connection stays until the attempt: it is not freed inside its own callback.
+    if (!reconnects_ || retry_ != nullptr || context_ == nullptr) return;
+    retry_ = pa_context_rttime_new(context_, pa_rtclock_now() + kRetryInterval, Retry, this);
 }
 
-void PulseAudioOutput::SignalStream(pa_stream*, void* loop) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+void PulseAudioOutput::Retry(pa_mainloop_api* api, pa_time_event* event, const timeval*,
+                             void* output) {
+    auto& self = *static_cast<PulseAudioOutput*>(output);
+    api->time_free(event);
+    self.retry_ = nullptr;
+    self.Disconnect();
+    // The desktop brings its server back; the game does not start one of its own each second.
+    if (!self.BeginConnect(false)) self.Lost();
+}
+
+void PulseAudioOutput::ContextChanged(pa_context* context, void* output) {
+    auto& self = *static_cast<PulseAudioOutput*>(output);
+    pa_threaded_mainloop_signal(self.loop_, 0);
+    if (!self.reconnects_) return; // Open is waiting for the outcome
+    const auto state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY && self.stream_ == nullptr) {
+        if (!self.BeginStream()) self.Lost();
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        self.Lost();
+    }
+}
+
+void PulseAudioOutput::StreamChanged(pa_stream* stream, void* output) {
+    auto& self = *static_cast<PulseAudioOutput*>(output);
+    pa_threaded_mainloop_signal(self.loop_, 0);
+    if (self.reconnects_ && !PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) self.Lost();
 }
 
 void PulseAudioOutput::Write(pa_stream* stream, std::size_t bytes, void* output) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -40,6 +41,7 @@ public:
         }
         std::lock_guard lock(mutex_);
         ++calls_;
+        lastAsked_ = std::chrono::steady_clock::now();
         askedAfterClose_ = askedAfterClose_ || closed_;
         asked_.notify_all();
     }
@@ -48,6 +50,16 @@ public:
     bool Asked() {
         std::unique_lock lock(mutex_);
         return asked_.wait_for(lock, 10s, [&] { return calls_ > 0; });
+    }
+
+    // When the output first asks for sound after `moment`, within the same limit.
+    std::optional<std::chrono::steady_clock::time_point>
+    AskedAfter(std::chrono::steady_clock::time_point moment) {
+        std::unique_lock lock(mutex_);
+        if (!asked_.wait_for(lock, 10s, [&] { return calls_ > 0 && lastAsked_ > moment; })) {
+            return std::nullopt;
+        }
+        return lastAsked_;
     }
 
     void Closed() {
@@ -64,6 +76,7 @@ private:
     std::mutex mutex_;
     std::condition_variable asked_;
     int calls_ = 0;
+    std::chrono::steady_clock::time_point lastAsked_;
     bool closed_ = false;
     bool askedAfterClose_ = false;
 };
@@ -76,6 +89,17 @@ std::size_t ThreadCount() {
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
+// Close returns soon, leaves no thread of the output's behind (none to ask for sound or to try
+// a server again) and the source is not asked afterwards.
+void ExpectClosesAtOnce(AudioOutput& output, CountingSource& source, std::size_t threads) {
+    const auto before = std::chrono::steady_clock::now();
+    output.Close();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "Close does not hang";
+    source.Closed();
+    EXPECT_EQ(ThreadCount(), threads) << "Close ends the output's threads";
+    EXPECT_FALSE(source.AskedAfterClose());
+}
+
 void ExpectPlaysAndStopsAtClose(AudioOutput& output) {
     const auto threads = ThreadCount();
     for (int round = 0; round < 2; ++round) {
@@ -85,12 +109,7 @@ void ExpectPlaysAndStopsAtClose(AudioOutput& output) {
         ASSERT_TRUE(output.Open(source, kMusicRate, error)) << error;
         EXPECT_TRUE(source.Asked()) << "the output takes sound on its own";
 
-        const auto before = std::chrono::steady_clock::now();
-        output.Close();
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "Close does not hang";
-        source.Closed();
-        EXPECT_EQ(ThreadCount(), threads) << "Close ends the output's threads";
-        EXPECT_FALSE(source.AskedAfterClose());
+        ExpectClosesAtOnce(output, source, threads);
     }
 }
 
@@ -209,6 +228,14 @@ TEST_F(DeviceAudioOutputTest, AlsaDestroyedWhilePlayingStopsAsking) {
     ExpectStopsWhenDestroyedWhilePlaying(kAlsaNull);
 }
 
+std::optional<sockaddr_un> UnixAddress(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return std::nullopt;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    return address;
+}
+
 // A private PulseAudio server whose only sink is a null sink, on a socket in a temporary folder.
 class PulseServer {
 public:
@@ -217,47 +244,48 @@ public:
         if (!path) return;
         const auto folder = folder_.Path();
         socket_ = (folder / "native").string();
-        std::vector<std::string> arguments{*path,
-                                           "-n",
-                                           "--daemonize=no",
-                                           "--exit-idle-time=-1",
-                                           "--disallow-exit",
-                                           "--use-pid-file=no",
-                                           "--realtime=no",
-                                           "--high-priority=no",
-                                           "--log-target=stderr",
-                                           "--log-level=0",
-                                           "-L",
-                                           "module-null-sink sink_name=qtt rate=44100",
-                                           "-L",
-                                           "module-native-protocol-unix socket=" + socket_ +
-                                               " auth-anonymous=1"};
+        arguments_ = {*path,
+                      "-n",
+                      "--daemonize=no",
+                      "--exit-idle-time=-1",
+                      "--disallow-exit",
+                      "--use-pid-file=no",
+                      "--realtime=no",
+                      "--high-priority=no",
+                      "--log-target=stderr",
+                      "--log-level=0",
+                      "-L",
+                      "module-null-sink sink_name=qtt rate=44100",
+                      "-L",
+                      "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1"};
         // Its home, runtime and state are the folder's: the user's own server is not touched.
-        std::vector<std::string> environment{"HOME=" + folder.string(),
-                                             "XDG_RUNTIME_DIR=" + (folder / "run").string(),
-                                             "PULSE_RUNTIME_PATH=" + (folder / "run").string(),
-                                             "XDG_CONFIG_HOME=" + (folder / "config").string(),
-                                             "PULSE_STATE_PATH=" + (folder / "state").string(),
-                                             "DBUS_SESSION_BUS_ADDRESS=disabled:",
-                                             "PATH=/usr/bin:/bin"};
-        auto argv = Pointers(arguments);
-        auto envp = Pointers(environment);
-        if (::posix_spawn(&pid_, path->c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
-            pid_ = -1;
-        }
+        environment_ = {"HOME=" + folder.string(),
+                        "XDG_RUNTIME_DIR=" + (folder / "run").string(),
+                        "PULSE_RUNTIME_PATH=" + (folder / "run").string(),
+                        "XDG_CONFIG_HOME=" + (folder / "config").string(),
+                        "PULSE_STATE_PATH=" + (folder / "state").string(),
+                        "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                        "PATH=/usr/bin:/bin"};
+        Spawn();
     }
 
-    ~PulseServer() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
+    ~PulseServer() { End(SIGTERM); }
 
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
 
     bool Started() const { return pid_ > 0; }
     std::string Address() const { return "unix:" + socket_; }
+    const std::string& Socket() const { return socket_; }
+
+    // Gone at once, as a crashed server or one restarted by its desktop: its clients are cut
+    // off and its socket file stays behind.
+    void Kill() { End(SIGKILL); }
+    // A new server in the old one's place, on the same socket.
+    void Restart() {
+        End(SIGKILL);
+        Spawn();
+    }
 
     // Whether the server listens within a few seconds: its socket file appears before the
     // server listens on it, so only a connection that is taken tells.
@@ -271,15 +299,28 @@ public:
     }
 
 private:
+    void Spawn() {
+        auto argv = Pointers(arguments_);
+        auto envp = Pointers(environment_);
+        if (::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+            pid_ = -1;
+        }
+    }
+
+    void End(int signal) {
+        if (pid_ <= 0) return;
+        ::kill(pid_, signal);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
     bool TakesConnections() const {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (socket_.size() >= sizeof address.sun_path) return false;
-        std::copy(socket_.begin(), socket_.end(), address.sun_path);
+        const auto address = UnixAddress(socket_);
+        if (!address) return false;
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
         const bool connected =
-            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
         ::close(fd);
         return connected;
     }
@@ -302,6 +343,8 @@ private:
 
     test::TempFolder folder_;
     std::string socket_;
+    std::vector<std::string> arguments_;
+    std::vector<std::string> environment_;
     pid_t pid_ = -1;
 };
 
@@ -313,7 +356,16 @@ protected:
         ASSERT_TRUE(server_.Listens()) << "the private PulseAudio server did not start";
     }
 
+    // The output playing into the server, as the music's does.
+    void StartPlaying() {
+        std::string error;
+        ASSERT_TRUE(output_.Open(source_, kMusicRate, error)) << error;
+        ASSERT_TRUE(source_.Asked());
+    }
+
     PulseServer server_;
+    CountingSource source_; // outlives the output, which may ask it until it is closed
+    DeviceAudioOutput output_{{.pulseServer = server_.Address(), .alsa = false}};
 };
 
 TEST_F(PulseOutputTest, PlaysUntilClosedAndOpensAgain) {
@@ -325,6 +377,128 @@ TEST_F(PulseOutputTest, PlaysUntilClosedAndOpensAgain) {
 TEST_F(PulseOutputTest, DestroyedWhilePlayingStopsAsking) {
     ExpectStopsWhenDestroyedWhilePlaying({.pulseServer = server_.Address(), .alsa = false});
 }
+
+// Something on a gone server's socket that takes connections and never answers: it counts the
+// output's attempts, and holds them open or hangs up at once.
+class SilentListener {
+public:
+    enum class Connections { kHungUp, kHeld };
+
+    SilentListener(std::string path, Connections connections)
+        : path_(std::move(path)), connections_(connections) {
+        const auto address = UnixAddress(path_);
+        ::unlink(path_.c_str()); // the gone server's socket file
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd_ >= 0 && address &&
+            (::bind(fd_, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+             ::listen(fd_, 8) != 0)) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+    ~SilentListener() {
+        for (const int fd : held_) ::close(fd);
+        if (fd_ >= 0) ::close(fd_);
+        ::unlink(path_.c_str());
+    }
+
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    bool Listens() const { return fd_ >= 0; }
+
+    // When the next connection came, if one came within a limit only a broken output reaches.
+    std::optional<std::chrono::steady_clock::time_point> NextConnection() {
+        pollfd waiting{.fd = fd_, .events = POLLIN, .revents = 0};
+        if (::poll(&waiting, 1, 10'000) != 1) return std::nullopt;
+        const auto came = std::chrono::steady_clock::now();
+        const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) return std::nullopt;
+        if (connections_ == Connections::kHeld) {
+            held_.push_back(fd);
+        } else {
+            ::close(fd);
+        }
+        return came;
+    }
+
+private:
+    std::string path_;
+    Connections connections_;
+    int fd_ = -1;
+    std::vector<int> held_;
+};
+
+TEST_F(PulseOutputTest, PlaysAgainSoonAfterItsServerIsBack) {
+    const auto threads = ThreadCount();
+    StartPlaying();
+
+    for (int restart = 1; restart <= 2; ++restart) {
+        SCOPED_TRACE("restart " + std::to_string(restart));
+        server_.Restart();
+        ASSERT_TRUE(server_.Listens()) << "the new server did not start";
+        const auto back = std::chrono::steady_clock::now();
+
+        // Only a stream to the new server asks for sound now: the old one went with its server.
+        const auto asked = source_.AskedAfter(back);
+        ASSERT_TRUE(asked) << "the output never played into the new server";
+        EXPECT_LT(*asked - back, 3s) << "about two seconds at most: one attempt a second";
+    }
+
+    ExpectClosesAtOnce(output_, source_, threads);
+}
+
+TEST_F(PulseOutputTest, AsksAGoneServerAgainOnlyOnceASecond) {
+    StartPlaying();
+    server_.Kill();
+    SilentListener gone(server_.Socket(), SilentListener::Connections::kHungUp);
+    ASSERT_TRUE(gone.Listens());
+
+    // The connection attempts themselves, as the socket sees them: a delay on this side can only
+    // stretch the time between two, never shorten it.
+    auto last = gone.NextConnection();
+    ASSERT_TRUE(last) << "the output does not try again";
+    for (int attempt = 2; attempt <= 4; ++attempt) {
+        const auto next = gone.NextConnection();
+        ASSERT_TRUE(next) << "attempt " << attempt << " never came";
+        EXPECT_GE(*next - *last, 900ms) << "attempt " << attempt << " came too soon";
+        last = next;
+    }
+}
+
+struct GoneServer {
+    const char* name;
+    std::optional<SilentListener::Connections> socket; // nothing listens when empty
+};
+
+void PrintTo(const GoneServer& gone, std::ostream* out) { *out << gone.name; }
+
+class GoneServerTest : public PulseOutputTest, public testing::WithParamInterface<GoneServer> {};
+
+TEST_P(GoneServerTest, CloseIsImmediateAndFinal) {
+    const auto threads = ThreadCount();
+    StartPlaying();
+    server_.Kill();
+    std::optional<SilentListener> listener;
+    if (const auto connections = GetParam().socket) {
+        listener.emplace(server_.Socket(), *connections);
+        ASSERT_TRUE(listener->Listens());
+        // Closed while an attempt is under way on the socket.
+        ASSERT_TRUE(listener->NextConnection());
+    }
+
+    ExpectClosesAtOnce(output_, source_, threads);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Sockets, GoneServerTest,
+    testing::Values(GoneServer{"NothingListens", std::nullopt},
+                    GoneServer{"HangsUp", SilentListener::Connections::kHungUp},
+                    GoneServer{"NeverAnswers", SilentListener::Connections::kHeld}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace qtt
