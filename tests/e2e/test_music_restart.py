@@ -1,0 +1,117 @@
+"""The real binary's music when its sound server goes away and comes back under it.
+
+A desktop restarts its sound server now and then (an update, a headset plugged in): the game must
+play on without a box while the server is gone, and the music must come back by itself soon after
+a new server takes the old one's place; Stop must still silence it.
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+from contextlib import ExitStack
+
+# The game's folder comes first on the command line; test_music reads the same place when it is
+# imported, so it is taken before.
+BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
+
+from sound_server import PulseServer, Recorder, SoundServerUnavailable, _end_with_parent  # noqa: E402
+from test_music import (AUDIBLE, BOX_TITLE, MAIN_TITLE, SILENT, SQUARE_5, START, STOP,  # noqa: E402
+                        SoundGame)
+from xsession import XSession  # noqa: E402
+
+# A server back is asked again within a second, and the game's stream starts a moment later.
+BACK_WITHIN = 2.0
+
+
+class RestartingPulseServer(PulseServer):
+    """A private server that can be killed, and replaced by a new one on the same socket."""
+
+    def kill(self):
+        self.process.kill()
+        self.process.wait(timeout=5)
+
+    def restart(self):
+        """A new server started as the first was, once the old one is gone; back when it answers."""
+        command = self.process.args
+        self.kill()
+        with open(self.log_path, "a") as log:
+            self.process = subprocess.Popen(
+                command, env=self._server_env(), stdin=subprocess.DEVNULL,
+                stdout=subprocess.DEVNULL, stderr=log, preexec_fn=_end_with_parent)
+        self._wait_until_ready()
+
+    def has_streams(self):
+        """Whether anything plays into the server's sink."""
+        listed = subprocess.run(["pactl", "list", "short", "sink-inputs"],
+                                env=dict(os.environ, **self.client_env()), capture_output=True,
+                                text=True, timeout=5)
+        return listed.returncode == 0 and listed.stdout.strip() != ""
+
+
+def heard(sink, timeout):
+    """The moment the music was first heard at the sink (over the last 0.3 s), within a timeout."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        now = time.monotonic()
+        if sink.level(now - 0.3, now) > AUDIBLE:
+            return now
+        time.sleep(0.05)
+    return None
+
+
+class MusicAfterItsServerRestarts(unittest.TestCase):
+    def setUp(self):
+        self.resources = ExitStack()
+        self.addCleanup(self.resources.close)
+        try:
+            self.server = self.resources.enter_context(RestartingPulseServer())
+        except SoundServerUnavailable as reason:
+            self.skipTest(f"a private PulseAudio server cannot run here: {reason}")
+        self.x = self.resources.enter_context(XSession())
+
+    def assert_plays_on(self, game, main, why):
+        self.assertIsNone(game.process.poll(), game.state())
+        self.assertEqual(game.search(BOX_TITLE), [], "no box: " + why)
+        self.assertEqual(game.search(MAIN_TITLE), [main])
+
+    def test_the_music_comes_back_by_itself_and_stop_still_silences_it(self):
+        game = self.resources.enter_context(
+            SoundGame(self.x, BIN_DIR, self.server.client_env()))
+        main = game.main_window()
+        with Recorder(self.server) as sink:
+            game.click(main, START)
+            # The first game renders the tune before it is heard.
+            self.assertTrue(heard(sink, timeout=20), "the tune is heard after Start; "
+                            + game.state())
+            self.server.kill()
+
+        # The game plays on with its server gone: a click on Square 5 draws X's mark there.
+        empty = game.settled_snapshot(main, SQUARE_5)
+        self.assertTrue(empty, "the window can be captured")
+        game.click(main, SQUARE_5)
+        self.assertTrue(self.x.wait_for(lambda: game.snapshot(main, SQUARE_5) != empty,
+                                        timeout=5),
+                        "Square 5 shows a mark while the server is gone; " + game.state())
+        self.assert_plays_on(game, main, "the server went away")
+
+        self.server.restart()
+        back = time.monotonic()
+        self.assertTrue(self.x.wait_for(self.server.has_streams, timeout=10),
+                        "the game plays into the new server; " + game.state())
+        returned = time.monotonic() - back
+        self.assertLess(returned, BACK_WITHIN,
+                        f"the game's stream is back {returned:.1f} s after its server")
+        with Recorder(self.server) as sink:
+            self.assertTrue(heard(sink, timeout=5), "the tune is heard again; " + game.state())
+
+            game.click(main, STOP)
+            stopped = time.monotonic()
+            sink.wait_until(stopped + 1.5)
+            self.assertLess(sink.level(stopped + 1.0, stopped + 1.5), SILENT,
+                            "the sink is silent a second after Stop")
+        self.assert_plays_on(game, main, "the server came back")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
