@@ -34,13 +34,6 @@ std::uint8_t statusByte(std::uint8_t kind, int channel) {
 
 std::uint8_t dataByte(int value) { return static_cast<std::uint8_t>(value & 0x7f); }
 
-void putChunk(std::vector<std::uint8_t>& out, const char* id,
-              const std::vector<std::uint8_t>& body) {
-    out.insert(out.end(), id, id + 4);
-    putBigEndian(out, static_cast<std::uint32_t>(body.size()), 4);
-    out.insert(out.end(), body.begin(), body.end());
-}
-
 } // namespace
 
 void SmfTrack::add(std::uint32_t tick, Order order, std::vector<std::uint8_t> bytes) {
@@ -86,43 +79,57 @@ std::vector<std::uint8_t> SmfTrack::encode(std::uint32_t endTick) const {
         return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
     });
 
-    std::vector<std::uint8_t> body;
+    std::vector<SmfEvent> track;
     std::uint32_t now = 0;
     std::uint8_t runningStatus = 0;
     for (const Event& event : sorted) {
-        putVariableLength(body, event.tick - now);
-        now = event.tick;
         const std::uint8_t status = event.bytes.front();
-        if (status == kMeta) {
-            runningStatus = 0; // meta events end running status
-            body.insert(body.end(), event.bytes.begin(), event.bytes.end());
-        } else if (status == runningStatus) {
-            body.insert(body.end(), event.bytes.begin() + 1, event.bytes.end());
-        } else {
-            runningStatus = status;
-            body.insert(body.end(), event.bytes.begin(), event.bytes.end());
-        }
+        const bool sameStatus = status != kMeta && status == runningStatus;
+        runningStatus = status == kMeta ? 0 : status; // meta events end running status
+        track.push_back(
+            {event.tick - now, {event.bytes.begin() + (sameStatus ? 1 : 0), event.bytes.end()}});
+        now = event.tick;
     }
-    putVariableLength(body, std::max(endTick, now) - now);
-    body.insert(body.end(), {kMeta, 0x2f, 0x00});
+    track.push_back({std::max(endTick, now) - now, {kMeta, 0x2f, 0x00}});
+    return encodeTrack(track);
+}
 
-    std::vector<std::uint8_t> chunk;
-    putChunk(chunk, "MTrk", body);
+std::vector<std::uint8_t> encodeChunk(const char (&id)[5], const std::vector<std::uint8_t>& body) {
+    std::vector<std::uint8_t> chunk(id, id + 4);
+    putBigEndian(chunk, static_cast<std::uint32_t>(body.size()), 4);
+    chunk.insert(chunk.end(), body.begin(), body.end());
     return chunk;
+}
+
+std::vector<std::uint8_t> encodeTrack(const std::vector<SmfEvent>& events) {
+    std::vector<std::uint8_t> body;
+    for (const SmfEvent& event : events) {
+        putVariableLength(body, event.delta);
+        body.insert(body.end(), event.bytes.begin(), event.bytes.end());
+    }
+    return encodeChunk("MTrk", body);
+}
+
+std::vector<std::uint8_t> encodeSmfFile(int format, std::uint16_t ticksPerQuarter,
+                                        const std::vector<std::vector<std::uint8_t>>& trackChunks) {
+    std::vector<std::uint8_t> header;
+    putBigEndian(header, static_cast<std::uint32_t>(format), 2);
+    putBigEndian(header, static_cast<std::uint32_t>(trackChunks.size()), 2);
+    putBigEndian(header, ticksPerQuarter, 2);
+
+    std::vector<std::uint8_t> file = encodeChunk("MThd", header);
+    for (const std::vector<std::uint8_t>& chunk : trackChunks) {
+        file.insert(file.end(), chunk.begin(), chunk.end());
+    }
+    return file;
 }
 
 std::vector<std::uint8_t> encodeSmf(std::uint16_t ticksPerQuarter,
                                     const std::vector<SmfTrack>& tracks, std::uint32_t endTick) {
-    std::vector<std::uint8_t> header;
-    putBigEndian(header, 1, 2); // format 1: a conductor track and one track per instrument
-    putBigEndian(header, static_cast<std::uint32_t>(tracks.size()), 2);
-    putBigEndian(header, ticksPerQuarter, 2);
-
-    std::vector<std::uint8_t> file;
-    putChunk(file, "MThd", header);
+    std::vector<std::vector<std::uint8_t>> chunks;
     for (const SmfTrack& track : tracks) {
-        const std::vector<std::uint8_t> chunk = track.encode(endTick);
-        file.insert(file.end(), chunk.begin(), chunk.end());
+        chunks.push_back(track.encode(endTick));
     }
-    return file;
+    // format 1: a conductor track and one track per instrument
+    return encodeSmfFile(1, ticksPerQuarter, chunks);
 }

@@ -59,6 +59,7 @@ public:
         return Bytes(data_ + start, at_ - start);
     }
     bool Has(std::size_t count) const { return size_ - at_ >= count; }
+    std::vector<std::uint8_t> Copy() const { return {data_, data_ + size_}; }
     bool AtEnd() const { return at_ >= size_; }
     bool Failed() const { return failed_; }
 
@@ -99,127 +100,130 @@ std::uint32_t ChannelDataBytes(std::uint32_t status) {
     return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
-constexpr std::uint32_t kMeta = 0xFF;
-constexpr std::uint32_t kEndOfTrack = 0x2F;
-constexpr std::uint32_t kSetTempo = 0x51;
-constexpr int kTempoLength = 3;
+constexpr std::uint8_t kMeta = 0xFF;
+constexpr std::uint8_t kEndOfTrack = 0x2F;
+constexpr std::uint8_t kSetTempo = 0x51;
+constexpr std::size_t kTempoLength = 3;
 constexpr double kDefaultMicrosecondsPerBeat = 500000.0;
 
-// A channel message as the player sees it: its tick, status byte and up to two data bytes.
-struct ChannelEvent {
-    std::int64_t tick = 0;
-    std::uint32_t status = 0;
-    std::uint32_t data1 = 0;
-    std::uint32_t data2 = 0;
-};
-
-// Walks one track to its end, checking each event's shape on the way and handing every channel
-// message to `onEvent`, and every change of tempo as an event of status kMeta with the
-// microseconds a beat in data1; the tick of the track's end.
-template <typename OnEvent> std::optional<std::int64_t> WalkTrack(Bytes track, OnEvent&& onEvent) {
+// One track's events up to its End of Track, or empty when one of them is malformed.
+std::optional<std::vector<MidiEvent>> ReadTrack(Bytes track) {
+    std::vector<MidiEvent> events;
     std::int64_t tick = 0;
     std::uint32_t runningStatus = 0;
     while (!track.AtEnd()) {
+        MidiEvent event;
         tick += track.VariableLength();
-        std::uint32_t status = track.Byte();
-        if (status == kMeta) {
-            const std::uint32_t type = track.Byte();
-            const std::uint32_t length = track.VariableLength();
-            if (type == kSetTempo && length == kTempoLength) {
-                onEvent(ChannelEvent{tick, kMeta, track.BigEndian(kTempoLength)});
-            } else {
-                track.Skip(length);
-            }
-            if (type == kEndOfTrack) break;
-        } else if (status == 0xF0 || status == 0xF7) {
-            track.Skip(track.VariableLength());
+        event.tick = tick;
+        const std::uint32_t status = track.Byte();
+        if (status == kMeta || status == 0xF0 || status == 0xF7) {
+            event.status = static_cast<std::uint8_t>(status);
+            if (status == kMeta) event.metaType = static_cast<std::uint8_t>(track.Byte());
+            event.data = track.Take(track.VariableLength()).Copy();
         } else {
             // Under running status this byte is already the first data byte.
             if (status < 0x80 && runningStatus == 0) return std::nullopt;
-            const std::uint32_t first = status < 0x80 ? status : track.Byte();
             if (status >= 0x80) runningStatus = status;
-            ChannelEvent event{tick, runningStatus, first};
-            if (ChannelDataBytes(runningStatus) == 2) event.data2 = track.Byte();
-            if (track.Failed()) return std::nullopt;
-            onEvent(event);
+            event.status = static_cast<std::uint8_t>(runningStatus);
+            event.data.push_back(static_cast<std::uint8_t>(status < 0x80 ? status : track.Byte()));
+            if (ChannelDataBytes(runningStatus) == 2)
+                event.data.push_back(static_cast<std::uint8_t>(track.Byte()));
         }
         if (track.Failed()) return std::nullopt;
+        events.push_back(std::move(event));
+        if (events.back().IsMeta(kEndOfTrack)) break;
     }
-    if (track.Failed()) return std::nullopt;
-    return tick;
+    return events;
 }
 
-// Walks every track of a well-formed file; the tick of the piece's end, or empty.
-template <typename OnEvent>
-std::optional<std::int64_t> WalkFile(const std::vector<std::uint8_t>& bytes, OnEvent&& onEvent) {
+// Where the piece ends: the last event of its longest track.
+std::int64_t EndTickOf(const MidiFile& file) {
+    std::int64_t end = 0;
+    for (const auto& track : file.tracks) {
+        if (!track.empty()) end = std::max(end, track.back().tick);
+    }
+    return end;
+}
+
+// The file, when it is well formed and holds at least one tick of music.
+std::optional<MidiFile> ReadPiece(const std::vector<std::uint8_t>& bytes) {
+    auto file = ReadMidiFile(bytes);
+    if (!file || EndTickOf(*file) <= 0) return std::nullopt;
+    return file;
+}
+
+constexpr int kDrumChannel = 9;
+constexpr int kDrumBank = 128;
+constexpr std::uint8_t kBankSelect = 0;
+
+} // namespace
+
+std::optional<MidiFile> ReadMidiFile(const std::vector<std::uint8_t>& bytes) {
     Bytes file(bytes.data(), bytes.size());
     const auto header = ReadHeader(file);
     if (!header) return std::nullopt;
-    std::int64_t endTick = 0;
-    std::uint32_t tracksRead = 0;
-    while (tracksRead < header->tracks) {
+    MidiFile midi{static_cast<int>(header->format), static_cast<int>(header->division), {}};
+    while (midi.tracks.size() < header->tracks) {
         const bool isTrack = file.Tag("MTrk");
         Bytes chunk = file.Take(file.BigEndian(4));
         if (file.Failed()) return std::nullopt;
         if (!isTrack) continue; // unknown chunks are skipped, as players do
-        const auto trackEnd =
-            WalkTrack(chunk, [&](const ChannelEvent& e) { onEvent(tracksRead, e); });
-        if (!trackEnd) return std::nullopt;
-        endTick = std::max(endTick, *trackEnd);
-        ++tracksRead;
+        auto track = ReadTrack(chunk);
+        if (!track) return std::nullopt;
+        midi.tracks.push_back(std::move(*track));
     }
-    if (endTick <= 0) return std::nullopt;
-    return endTick;
+    return midi;
 }
 
-constexpr std::uint32_t kDrumChannel = 9;
-constexpr int kDrumBank = 128;
-constexpr std::uint32_t kBankSelect = 0;
-
-} // namespace
-
 std::optional<std::int64_t> MidiEndTick(const std::vector<std::uint8_t>& bytes) {
-    return WalkFile(bytes, [](std::uint32_t, const ChannelEvent&) {});
+    const auto piece = ReadPiece(bytes);
+    if (!piece) return std::nullopt;
+    return EndTickOf(*piece);
 }
 
 std::optional<double> MidiEndSeconds(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::pair<std::int64_t, std::uint32_t>> tempos;
-    const auto end = WalkFile(bytes, [&](std::uint32_t, const ChannelEvent& e) {
-        if (e.status == kMeta) tempos.emplace_back(e.tick, e.data1);
-    });
-    if (!end) return std::nullopt;
-    Bytes file(bytes.data(), bytes.size());
-    const double division = ReadHeader(file)->division;
+    const auto piece = ReadPiece(bytes);
+    if (!piece) return std::nullopt;
+    const std::int64_t end = EndTickOf(*piece);
+    std::vector<std::pair<std::int64_t, double>> tempos;
+    for (const auto& track : piece->tracks) {
+        for (const MidiEvent& e : track) {
+            if (e.IsMeta(kSetTempo) && e.data.size() == kTempoLength)
+                tempos.emplace_back(e.tick, (e.data[0] << 16) | (e.data[1] << 8) | e.data[2]);
+        }
+    }
     std::stable_sort(tempos.begin(), tempos.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    const double division = piece->ticksPerQuarter;
     double seconds = 0.0;
     std::int64_t tick = 0;
     double microsecondsPerBeat = kDefaultMicrosecondsPerBeat;
     for (const auto& [at, tempo] : tempos) {
-        if (at >= *end) break;
+        if (at >= end) break;
         seconds += static_cast<double>(at - tick) * microsecondsPerBeat / division / 1e6;
         tick = at;
         microsecondsPerBeat = tempo;
     }
-    return seconds + static_cast<double>(*end - tick) * microsecondsPerBeat / division / 1e6;
+    return seconds + static_cast<double>(end - tick) * microsecondsPerBeat / division / 1e6;
 }
 
 std::set<MidiPreset> MidiPresets(const std::vector<std::uint8_t>& bytes) {
+    const auto piece = ReadPiece(bytes);
+    if (!piece) return {};
     struct Timed {
-        ChannelEvent event;
-        std::uint32_t track;
+        const MidiEvent* event;
+        std::size_t track;
     };
     std::vector<Timed> events;
-    const auto end = WalkFile(bytes, [&](std::uint32_t track, const ChannelEvent& e) {
-        const std::uint32_t kind = e.status & 0xF0;
-        const bool noteOn = kind == 0x90 && e.data2 > 0;
-        const bool bankSelect = kind == 0xB0 && e.data1 == kBankSelect;
-        if (noteOn || bankSelect || kind == 0xC0) events.push_back({e, track});
-    });
-    if (!end) return {};
+    for (std::size_t track = 0; track < piece->tracks.size(); ++track) {
+        for (const MidiEvent& e : piece->tracks[track]) {
+            const bool bankSelect = e.Kind() == 0xB0 && e.data[0] == kBankSelect;
+            if (e.IsNoteOn() || bankSelect || e.Kind() == 0xC0) events.push_back({&e, track});
+        }
+    }
     // In time order; at the same tick a choice of instrument comes before the notes it is for.
     auto order = [](const Timed& t) {
-        return std::tuple(t.event.tick, (t.event.status & 0xF0) == 0x90, t.track);
+        return std::tuple(t.event->tick, t.event->Kind() == 0x90, t.track);
     };
     std::stable_sort(events.begin(), events.end(),
                      [&](const Timed& a, const Timed& b) { return order(a) < order(b); });
@@ -228,10 +232,10 @@ std::set<MidiPreset> MidiPresets(const std::vector<std::uint8_t>& bytes) {
     std::array<int, 16> program{};
     std::set<MidiPreset> used;
     for (const auto& [e, track] : events) {
-        const std::uint32_t channel = e.status & 0x0F;
-        switch (e.status & 0xF0) {
-        case 0xB0: bank[channel] = static_cast<int>(e.data2); break;
-        case 0xC0: program[channel] = static_cast<int>(e.data1); break;
+        const int channel = e->Channel();
+        switch (e->Kind()) {
+        case 0xB0: bank[channel] = e->data[1]; break;
+        case 0xC0: program[channel] = e->data[0]; break;
         default:
             if (channel == kDrumChannel) {
                 // Drums come from the percussion bank, falling back to its standard kit.

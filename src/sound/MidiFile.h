@@ -9,6 +9,33 @@
 
 namespace qtt {
 
+// One event of a track. A channel message keeps its status byte (also under running status) and
+// its data bytes; a meta event has the status 0xFF, its type and its payload; a system exclusive
+// message its status 0xF0 or 0xF7 and its payload.
+struct MidiEvent {
+    std::int64_t tick = 0; // from the start of the track
+    std::uint8_t status = 0;
+    std::uint8_t metaType = 0;
+    std::vector<std::uint8_t> data;
+
+    int Channel() const { return status & 0x0F; }
+    int Kind() const { return status & 0xF0; }
+    bool IsNoteOn() const { return Kind() == 0x90 && data.at(1) > 0; }
+    bool IsNoteOff() const { return Kind() == 0x80 || (Kind() == 0x90 && data.at(1) == 0); }
+    bool IsMeta(std::uint8_t type) const { return status == 0xFF && metaType == type; }
+};
+
+// A Standard MIDI File as players read it: every track up to its End of Track, chunks of other
+// kinds passed over.
+struct MidiFile {
+    int format = 0;
+    int ticksPerQuarter = 0;
+    std::vector<std::vector<MidiEvent>> tracks;
+};
+
+// Empty when the bytes are not a well-formed file.
+std::optional<MidiFile> ReadMidiFile(const std::vector<std::uint8_t>& bytes);
+
 // The tick of the last event of a Standard MIDI File: where the piece ends. Empty when the
 // bytes are not a well-formed file with at least one tick of music.
 std::optional<std::int64_t> MidiEndTick(const std::vector<std::uint8_t>& bytes);

@@ -16,9 +16,10 @@ struct MusicPlayer {
 // The player linked into this program.
 const MusicPlayer& LinkedMusic();
 
-// The player in the music module beside the program: FluidSynth with its many libraries loads
-// only when a game first starts with sound on, so start-up never pays for them. Until then
-// nothing can be open, so stopping has nothing to stop.
+// The player in the music module beside the program: libpulse and the libraries it brings
+// (libsndfile and its codecs) load only when a game first starts with sound on, so a game with
+// the sound off never holds them (1.3 MB). Until then nothing can be open, so stopping has
+// nothing to stop.
 const MusicPlayer& ModuleMusic();
 
 // What the module offers, found by the name "qtt_music_module".

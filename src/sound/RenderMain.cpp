@@ -94,7 +94,7 @@ int Render(const std::string& soundFont, bool whole) {
     const auto seconds = MidiEndSeconds(midi);
     if (!endTick || !seconds) return Refuse(FailWith(kMciNotMidi));
     Synthesizer synthesizer;
-    if (const int result = synthesizer.Ensure(soundFont, MidiPresets(midi)); result != kMciOk)
+    if (const int result = synthesizer.Load(soundFont, MidiPresets(midi)); result != kMciOk)
         return Refuse(result);
     fluid_synth_t* synth = synthesizer.Get();
     AudioLogCapture capture;

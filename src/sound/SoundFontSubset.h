@@ -1,7 +1,8 @@
 #pragma once
 // A SoundFont as FluidSynth should see it: the same file, but with only some of its presets
-// listed. FluidSynth turns every preset of a file into zones in memory when it loads it (about
-// 7 MB for a General MIDI set), while a tune uses a handful; samples are read on demand anyway.
+// listed. FluidSynth turns every preset of a file into zones in memory when it loads it (4 MB
+// for TimGM6mb, 15 MB for FluidR3), while a tune uses a handful; samples are read on demand
+// anyway.
 
 #include "sound/MidiFile.h"
 

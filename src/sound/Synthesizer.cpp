@@ -7,8 +7,6 @@
 #include "sound/SoundFontLoader.h"
 #include "sound/SynthLog.h"
 
-#include <algorithm>
-
 #include <string>
 
 namespace qtt {
@@ -29,30 +27,19 @@ int SampleRateOf(fluid_synth_t* synth) {
 
 Synthesizer::~Synthesizer() { Release(); }
 
-int Synthesizer::Ensure(const std::string& soundFont, const std::set<MidiPreset>& presets) {
-    const bool covered =
-        std::includes(loaded_.begin(), loaded_.end(), presets.begin(), presets.end());
-    if (synth_ != nullptr && soundFont_ != FLUID_FAILED && covered) return kMciOk;
+int Synthesizer::Load(const std::string& soundFont, const std::set<MidiPreset>& presets) {
     RouteSynthLogs();
-
     AudioLogCapture capture;
-    if (synth_ == nullptr) {
-        if (const int result = Create(capture); result != kMciOk) return result;
-    }
-    std::set<MidiPreset> wanted = loaded_;
-    wanted.insert(presets.begin(), presets.end());
-    if (soundFont_ != FLUID_FAILED) fluid_synth_sfunload(synth_, soundFont_, 1);
-    soundFont_ = LoadSoundFontPresets(synth_, soundFont, wanted);
-    if (soundFont_ == FLUID_FAILED) {
+    if (const int result = Create(capture); result != kMciOk) return result;
+    const int id = LoadSoundFontPresets(synth_, soundFont, presets);
+    if (id == FLUID_FAILED) {
         Release();
         return FailWith(kMciSoundFontFailed, soundFont + ": " + OrUnknown(capture.Text()));
     }
-    loaded_ = std::move(wanted);
-    // The samples are read now, not from the audio thread when a piece first picks them, and
-    // they stay when a reset or the next piece lets go of their instruments. Fallbacks the
-    // SoundFont does not have are simply not there to pin.
-    for (const MidiPreset& preset : loaded_)
-        fluid_synth_pin_preset(synth_, soundFont_, preset.bank, preset.program);
+    // The samples are read now, before the first block is rendered. Fallbacks the SoundFont
+    // does not have are simply not there to pin.
+    for (const MidiPreset& preset : presets)
+        fluid_synth_pin_preset(synth_, id, preset.bank, preset.program);
     // Loading leaves freed memory behind; give it back.
     ::malloc_trim(0);
     return kMciOk;
@@ -83,8 +70,6 @@ void Synthesizer::Release() {
     if (settings_ != nullptr) delete_fluid_settings(settings_);
     synth_ = nullptr;
     settings_ = nullptr;
-    soundFont_ = FLUID_FAILED;
-    loaded_.clear();
 }
 
 } // namespace qtt

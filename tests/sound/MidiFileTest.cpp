@@ -15,35 +15,25 @@ using Bytes = std::vector<std::uint8_t>;
 
 const TimedEvent kEnd{0, {0xFF, 0x2F, 0x00}};
 
-Bytes WithHeader(std::uint16_t format, std::uint16_t tracks, std::uint16_t division,
-                 const Bytes& chunks) {
-    Bytes file{'M', 'T', 'h', 'd', 0, 0, 0, 6};
-    for (const std::uint16_t field : {format, tracks, division}) {
-        file.push_back(static_cast<std::uint8_t>(field >> 8));
-        file.push_back(static_cast<std::uint8_t>(field));
-    }
-    file.insert(file.end(), chunks.begin(), chunks.end());
-    return file;
+Bytes Join(Bytes first, const Bytes& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
-Bytes Chunk(const char (&tag)[5], const Bytes& body) {
-    Bytes chunk(tag, tag + 4);
-    const auto size = static_cast<std::uint32_t>(body.size());
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        chunk.push_back(static_cast<std::uint8_t>(size >> shift));
+// A header of any numbers, true or not, before `chunks`.
+Bytes WithHeader(std::uint16_t format, std::uint16_t tracks, std::uint16_t division,
+                 const Bytes& chunks) {
+    Bytes fields;
+    for (const std::uint16_t field : {format, tracks, division}) {
+        fields.push_back(static_cast<std::uint8_t>(field >> 8));
+        fields.push_back(static_cast<std::uint8_t>(field));
     }
-    chunk.insert(chunk.end(), body.begin(), body.end());
-    return chunk;
+    return Join(encodeChunk("MThd", fields), chunks);
 }
 
 // A note of `ticks` followed by the end of the track.
 Bytes NoteTrack(std::uint8_t ticks) {
-    return Chunk("MTrk", {0x00, 0x90, 60, 100, ticks, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
-}
-
-Bytes Join(Bytes first, const Bytes& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
+    return encodeChunk("MTrk", {0x00, 0x90, 60, 100, ticks, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00});
 }
 
 Bytes Cut(Bytes bytes, std::size_t keep) {
@@ -81,9 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                  30},
         MidiCase{"LongDeltaTime", MidiFileOf({{0x3FFF, {0x90, 60, 1}}, kEnd}), 0x3FFF},
         MidiCase{"UnknownChunkSkipped",
-                 WithHeader(0, 1, 480, Join(Chunk("XFIH", {1, 2, 3}), NoteTrack(40))), 40},
-        MidiCase{"TrackWithoutEnd", WithHeader(0, 1, 480, Chunk("MTrk", {0x20, 0x90, 60, 1})),
+                 WithHeader(0, 1, 480, Join(encodeChunk("XFIH", {1, 2, 3}), NoteTrack(40))), 40},
+        MidiCase{"TrackWithoutEnd", WithHeader(0, 1, 480, encodeChunk("MTrk", {0x20, 0x90, 60, 1})),
                  0x20},
+        MidiCase{
+            "NothingReadPastTheEndOfTrack",
+            WithHeader(0, 1, 480,
+                       encodeChunk("MTrk", {0x10, 0x90, 60, 1, 0x00, 0xFF, 0x2F, 0x00, 0x40, 60})),
+            0x10},
         MidiCase{"Empty", {}, std::nullopt},
         MidiCase{"NotMidi", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 4, 'W', 'A', 'V', 'E'},
                  std::nullopt},
@@ -96,12 +91,46 @@ INSTANTIATE_TEST_SUITE_P(
         MidiCase{"ZeroDivision", WithHeader(0, 1, 0, NoteTrack(10)), std::nullopt},
         MidiCase{"MissingTrack", WithHeader(1, 2, 480, NoteTrack(10)), std::nullopt},
         MidiCase{"TrackCutShort", Cut(test::OneSecondTune(), 30), std::nullopt},
-        MidiCase{"RunningStatusWithoutStatus", MidiFileOf({{0, {60, 100}}, kEnd}), std::nullopt},
-        MidiCase{"DeltaOfFiveBytes",
-                 WithHeader(0, 1, 480, Chunk("MTrk", {0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 1})),
+        MidiCase{"EventCutShort", WithHeader(0, 1, 480, encodeChunk("MTrk", {0x00, 0x90, 60})),
                  std::nullopt},
+        MidiCase{"RunningStatusWithoutStatus", MidiFileOf({{0, {60, 100}}, kEnd}), std::nullopt},
+        MidiCase{
+            "DeltaOfFiveBytes",
+            WithHeader(0, 1, 480, encodeChunk("MTrk", {0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 1})),
+            std::nullopt},
         MidiCase{"NoMusicAtAll", MidiFileOf({kEnd}), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadMidiFileTest, ListsEveryEventWithRunningStatusFilledIn) {
+    const auto file = ReadMidiFile(MidiFileOf({
+        {0, {0x90, 60, 100}},          // note-on
+        {0x60, {60, 0}},               // running status: note-on of velocity 0
+        {0, {64, 90}},                 // running status again: another note-on
+        {0, {0xFF, 0x01, 1, 'x'}},     // a text
+        {0, {0xF0, 0x02, 0x7E, 0xF7}}, // system exclusive
+        {0x30, {0x80, 64, 0}},         // a real note-off
+        kEnd,
+    }));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->format, 0);
+    EXPECT_EQ(file->ticksPerQuarter, 480);
+    ASSERT_EQ(file->tracks.size(), 1u);
+    const std::vector<MidiEvent>& events = file->tracks[0];
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_TRUE(events[0].IsNoteOn());
+    EXPECT_TRUE(events[1].IsNoteOff());
+    EXPECT_EQ(events[1].tick, 0x60);
+    EXPECT_EQ(events[1].data, (Bytes{60, 0}));
+    EXPECT_TRUE(events[2].IsNoteOn());
+    EXPECT_EQ(events[2].data, (Bytes{64, 90}));
+    EXPECT_TRUE(events[3].IsMeta(0x01));
+    EXPECT_EQ(events[3].data, (Bytes{'x'}));
+    EXPECT_EQ(events[4].status, 0xF0);
+    EXPECT_EQ(events[4].data, (Bytes{0x7E, 0xF7}));
+    EXPECT_TRUE(events[5].IsNoteOff());
+    EXPECT_EQ(events[5].tick, 0x90);
+    EXPECT_TRUE(events[6].IsMeta(0x2F));
+}
 
 struct PresetCase {
     const char* name;
@@ -154,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Format 1: the choice in one track comes before a note at the same tick in another.
         PresetCase{"ChoiceInAnotherTrackAtTheSameTick",
                    WithHeader(1, 2, 480,
-                              Join(Chunk("MTrk", {0x00, 0x90, 60, 100, 0x10, 0x80, 60, 0, 0x00,
-                                                  0xFF, 0x2F, 0x00}),
-                                   Chunk("MTrk", {0x00, 0xC0, 33, 0x00, 0xFF, 0x2F, 0x00}))),
+                              Join(encodeChunk("MTrk", {0x00, 0x90, 60, 100, 0x10, 0x80, 60, 0,
+                                                        0x00, 0xFF, 0x2F, 0x00}),
+                                   encodeChunk("MTrk", {0x00, 0xC0, 33, 0x00, 0xFF, 0x2F, 0x00}))),
                    {{0, 33}}},
         PresetCase{"NotMidi", Bytes{'R', 'I', 'F', 'F', 0, 0, 0, 4, 'W', 'A', 'V', 'E'}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -194,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MidiFileOf({kNote, {960, {0x80, 60, 0}}, {0, kSlow.bytes}, kEnd}), 1.0},
         SecondsCase{"TempoInAnotherTrack",
                     WithHeader(1, 2, 480,
-                               Join(Chunk("MTrk", {0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x00,
-                                                   0xFF, 0x2F, 0x00}),
+                               Join(encodeChunk("MTrk", {0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,
+                                                         0x00, 0xFF, 0x2F, 0x00}),
                                     NoteTrack(0x60))),
                     0.2},
         SecondsCase{"NotMidi", Bytes{'R', 'I', 'F', 'F'}, std::nullopt}),

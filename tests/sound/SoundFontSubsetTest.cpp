@@ -314,16 +314,13 @@ TEST_F(SoundFontLoaderTest, AFileThatIsNoSoundFontIsRefused) {
               FLUID_FAILED);
 }
 
-TEST(SynthesizerTest, APieceWithOtherInstrumentsAddsThemToTheLoadedOnes) {
+TEST(SynthesizerTest, HoldsOnlyThePiecesInstruments) {
     const auto soundFont = FindGeneralMidiSoundFont();
     if (!soundFont) GTEST_SKIP() << "no General MIDI SoundFont on this machine";
     Synthesizer synth;
-    ASSERT_EQ(synth.Ensure(*soundFont, {{0, 11}}), 0);
-    ASSERT_EQ(synth.Ensure(*soundFont, {{0, 38}}), 0);
-    ASSERT_EQ(synth.Ensure(*soundFont, {{0, 11}}), 0) << "already there: nothing to load";
+    ASSERT_EQ(synth.Load(*soundFont, {{0, 11}, {0, 38}}), 0);
     fluid_sfont_t* font = fluid_synth_get_sfont(synth.Get(), 0);
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(fluid_synth_sfcount(synth.Get()), 1) << "the old view is unloaded";
     EXPECT_NE(fluid_sfont_get_preset(font, 0, 11), nullptr);
     EXPECT_NE(fluid_sfont_get_preset(font, 0, 38), nullptr);
     EXPECT_EQ(fluid_sfont_get_preset(font, 0, 0), nullptr);

@@ -2,49 +2,11 @@
 
 #include <fstream>
 #include <random>
-#include <string_view>
 
 namespace qtt::test {
 
-std::vector<std::uint8_t> VariableLength(std::uint32_t value) {
-    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(value & 0x7F)};
-    while ((value >>= 7) != 0) {
-        bytes.insert(bytes.begin(), static_cast<std::uint8_t>(0x80 | (value & 0x7F)));
-    }
-    return bytes;
-}
-
-namespace {
-
-void AppendText(std::vector<std::uint8_t>& bytes, std::string_view text) {
-    bytes.insert(bytes.end(), text.begin(), text.end());
-}
-
-void AppendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
-    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-}
-
-} // namespace
-
 std::vector<std::uint8_t> MidiFileOf(const std::vector<TimedEvent>& events) {
-    std::vector<std::uint8_t> track;
-    for (const auto& event : events) {
-        const auto delta = VariableLength(event.delta);
-        track.insert(track.end(), delta.begin(), delta.end());
-        track.insert(track.end(), event.bytes.begin(), event.bytes.end());
-    }
-    std::vector<std::uint8_t> file;
-    AppendText(file, "MThd");
-    AppendBigEndian(file, 6, 4);
-    AppendBigEndian(file, 0, 2);   // format 0
-    AppendBigEndian(file, 1, 2);   // one track
-    AppendBigEndian(file, 480, 2); // ticks a beat
-    AppendText(file, "MTrk");
-    AppendBigEndian(file, static_cast<std::uint32_t>(track.size()), 4);
-    file.insert(file.end(), track.begin(), track.end());
-    return file;
+    return encodeSmfFile(0, 480, {encodeTrack(events)});
 }
 
 std::vector<std::uint8_t> OneSecondTune() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/smf_writer.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -10,12 +12,7 @@ namespace qtt::test {
 // 120 beats a minute at 480 ticks a beat: 960 ticks make a second.
 constexpr int kTicksPerSecond = 960;
 
-struct TimedEvent {
-    std::uint32_t delta; // ticks since the previous event
-    std::vector<std::uint8_t> bytes;
-};
-
-std::vector<std::uint8_t> VariableLength(std::uint32_t value);
+using TimedEvent = SmfEvent;
 
 // A Standard MIDI File of format 0 with one track made of `events`.
 std::vector<std::uint8_t> MidiFileOf(const std::vector<TimedEvent>& events);
