@@ -29,6 +29,15 @@ protected:
         return text ? text->text(0, text->characterCount()).toStdString() : "(no text)";
     }
     Label& Target(int n) { return main().StrikeCell(n); }
+    static bool OffersPress(QAccessibleInterface* reading) {
+        return reading->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction());
+    }
+    // What a screen reader's "activate" does, and the game's answer to it.
+    void Activate(QAccessibleInterface* reading) {
+        reading->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        kit.RunFor(1);
+    }
 };
 
 TEST_F(Access, TheDigitKeysPlayTheSquaresOfTheBoard) {
@@ -141,6 +150,41 @@ TEST_F(Access, TheKeypadStrikesTooAndPlainDigitsStillPlayWhileThePanelIsOpen) {
     QTest::keyClick(main().Window(), Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(square(3), "");
     EXPECT_EQ(status(), "X's Turn");
+}
+
+// A screen reader presses a strike target only where a mouse could click it: beyond the window's
+// edge, with the panel closed, a target reads as off-screen and offers no press.
+TEST_F(Access, AStrikeTargetIsPressedOnlyWhereItShowsInTheWindow) {
+    StartGame();
+    Play({1, 5, 9});
+    Click(main().plannedWarfare);
+    Click(main().missile);
+    Click(Target(1)); // Missile stays chosen, the panel closes
+    ASSERT_EQ(main().Width(), 6150);
+    EXPECT_EQ(board(), ". . .|. O .|. . X");
+    EXPECT_EQ(status(), "X's Turn");
+    QAccessibleInterface* target = Reading(Target(5));
+    EXPECT_TRUE(target->state().offscreen);
+    EXPECT_FALSE(OffersPress(target));
+    Activate(target);
+    EXPECT_EQ(board(), ". . .|. O .|. . X");
+    EXPECT_EQ(status(), "X's Turn");
+    EXPECT_FALSE(Reading(game().Square(5))->state().offscreen);
+    // Half open: the grid's first column shows, its last does not yet.
+    main().SetWidth(6600);
+    EXPECT_FALSE(Reading(Target(4))->state().offscreen);
+    EXPECT_TRUE(OffersPress(Reading(Target(4))));
+    EXPECT_TRUE(Reading(Target(6))->state().offscreen);
+    EXPECT_FALSE(OffersPress(Reading(Target(6))));
+    main().SetWidth(6150);
+    Click(main().plannedWarfare);
+    ASSERT_EQ(main().Width(), 8055);
+    EXPECT_FALSE(target->state().offscreen);
+    EXPECT_TRUE(OffersPress(target));
+    Activate(target);
+    EXPECT_EQ(board(), ". . .|. . .|. . X");
+    EXPECT_EQ(status(), "O's Turn");
+    EXPECT_EQ(main().Width(), 6150);
 }
 
 TEST_F(Access, TheShopsKeyAndItsTabOrderAreUntouched) {
