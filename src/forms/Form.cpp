@@ -135,6 +135,32 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
     throw std::logic_error("unknown control kind");
 }
 
+// The keypad's keys as they come with Num Lock off, by the digit printed on them.
+struct KeypadKey {
+    Qt::Key key;
+    char digit;
+};
+constexpr KeypadKey kKeypadDigits[] = {
+    {Qt::Key_Insert, '0'}, {Qt::Key_End, '1'},    {Qt::Key_Down, '2'},  {Qt::Key_PageDown, '3'},
+    {Qt::Key_Left, '4'},   {Qt::Key_Clear, '5'},  {Qt::Key_Right, '6'}, {Qt::Key_Home, '7'},
+    {Qt::Key_Up, '8'},     {Qt::Key_PageUp, '9'},
+};
+
+// What a key stands for in a KeyStroke. Qt names a digit typed with Shift (a French keyboard's
+// top row) by the digit, but one of another script (the Arabic-Indic digits) only in the text.
+int KeyCharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    if (event.modifiers().testFlag(Qt::KeypadModifier)) {
+        for (const KeypadKey& place : kKeypadDigits)
+            if (place.key == key) return place.digit;
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;
+    const QString text = event.text();
+    if (text.size() == 1 && text[0].isDigit()) return '0' + text[0].digitValue();
+    return 0;
+}
+
 } // namespace
 
 // The top-level Qt window of a form: closing it asks the form, Enter presses the default button,
@@ -167,20 +193,28 @@ protected:
             defaultButton->click();
             return;
         }
-        if (form_->KeyDown && form_->KeyDown(Stroke(*event))) {
-            event->accept();
-            return;
-        }
+        if (TakeKey(*event)) return;
         QWidget::keyPressEvent(event);
+    }
+    // The keypad reaches the form before the control with the focus (Form::KeyDown).
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers().testFlag(Qt::KeypadModifier) && TakeKey(*key)) return true;
+        }
+        return QWidget::eventFilter(watched, event);
     }
 
 private:
+    bool TakeKey(QKeyEvent& event) {
+        if (!form_->KeyDown || !form_->KeyDown(Stroke(event))) return false;
+        event.accept();
+        return true;
+    }
+
     static KeyStroke Stroke(const QKeyEvent& event) {
-        const int key = event.key();
-        const bool character =
-            (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
         const Qt::KeyboardModifiers held = event.modifiers();
-        return KeyStroke{.key = character ? key : 0,
+        return KeyStroke{.key = KeyCharacter(event),
                          .shift = held.testFlag(Qt::ShiftModifier),
                          .control = held.testFlag(Qt::ControlModifier),
                          .alt = held.testFlag(Qt::AltModifier),
@@ -241,6 +275,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
         QWidget* parent = *c.parent ? Get(c.parent).Widget() : window_.get();
         auto control = MakeControl(c, parent);
         QWidget* widget = control->Widget();
+        widget->installEventFilter(window_.get());
         widget->setObjectName(QString::fromUtf8(c.name));
         widget->setGeometry(ToPixels(c.left), ToPixels(c.top), ToPixels(c.width),
                             ToPixels(c.height));

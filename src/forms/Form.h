@@ -18,7 +18,9 @@ class FormWindow;
 enum class WindowState { Normal, Minimised };
 
 // A key pressed in a window that none of its controls took: the key's character for digits and
-// letters ('1', 'A'; the keypad's digits too), 0 for any other key, and what was held with it.
+// letters ('1', 'A'), 0 for any other key, and what was held with it. A digit is the one the key
+// types whatever the layout (Shift+& on a French keyboard, the Arabic-Indic five: '5') or its
+// place on the keypad, Num Lock on or off (the keypad's End: '1').
 struct KeyStroke {
     int key = 0;
     bool shift = false;
@@ -73,7 +75,8 @@ public:
     std::function<void()> OnUnload;
     std::function<void()> OnUnloaded; // after FinishUnload, for the owner
     // Keys that reach the window itself; true when the key was used. Keys the focused control
-    // takes (Space on a button, the arrows in a group of options) never come here.
+    // takes (Space on a button, the arrows in a group of options) never come here, but the
+    // keypad's come here first: with Num Lock off its digits are arrows to the focused control.
     std::function<bool(const KeyStroke&)> KeyDown;
 
     Control& Get(const std::string& name) const;

@@ -122,6 +122,16 @@ void LabelWidget::ClickLater() {
     });
 }
 
+bool LabelWidget::ShownInWindow() const {
+    if (!isVisible()) return false;
+    QRect shown = rect();
+    for (const QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        shown.translate(widget->pos());
+        shown &= widget->parentWidget()->rect();
+    }
+    return !shown.isEmpty();
+}
+
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
     // Accepting the press makes the release come back here, so a click is a press and a
     // release on the same label.
@@ -181,6 +191,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
         if (Label()->AccessibleHidden()) state.invisible = true;
+        if (!Label()->ShownInWindow()) state.offscreen = true;
         return state;
     }
 
@@ -225,21 +236,24 @@ public:
         return QString();
     }
 
+    // Pressed only where a mouse could click it.
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (Label()->Clickable()) names.prepend(pressAction());
+        if (Pressable()) names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& action) override {
-        if (action == pressAction() && Label()->Clickable())
-            Label()->ClickLater();
-        else
+        if (action == pressAction()) {
+            if (Pressable()) Label()->ClickLater();
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
 private:
     LabelWidget* Label() const { return static_cast<LabelWidget*>(widget()); }
+    bool Pressable() const { return Label()->Clickable() && Label()->ShownInWindow(); }
 };
 
 } // namespace

@@ -27,6 +27,9 @@ public:
     bool Clickable() const;
     // A click asked for by assistive technology: run once its request has been answered.
     void ClickLater();
+    // Whether some of the label shows inside its window, where a mouse could click it: not a
+    // strike target beyond the edge of the main window before Planned Warfare widens it.
+    bool ShownInWindow() const;
 
     // Shows a caption; an announced one tells assistive technology what changed, from the
     // caption it last heard: the text removed and inserted, the description that follows the

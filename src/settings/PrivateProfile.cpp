@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,12 +40,34 @@ bool IsWritableKey(std::string_view key) {
            std::string_view("[;#").find(key.front()) == std::string_view::npos;
 }
 
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The kernel's rule for links in a folder that everybody may write and whose sticky bit keeps
+// each file its owner's (/tmp, a shared program folder): such a link is followed only when it
+// is this user's or the folder owner's, so that nobody can plant one there to make another
+// player's game write where it points. Following links by hand would pass that rule by.
+bool MayFollow(const std::string& link, const struct stat& linkInfo) {
+    if (linkInfo.st_uid == ::geteuid()) return true;
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+    constexpr mode_t kSharedFolder = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kSharedFolder) != kSharedFolder || folder.st_uid == linkInfo.st_uid;
+}
+
 // The file that a write really changes: the end of a chain of symbolic links, else the path
 // itself. The link's own target text is followed, so a link to a file not made yet leads to
-// where that file will be made. A loop is left as it is; opening it then fails.
-std::string ResolveLink(std::string path) {
+// where that file will be made. A loop is left as it is; opening it then fails. Nothing when a
+// link on the way may not be followed.
+std::optional<std::string> ResolveLink(std::string path) {
     constexpr int kMaxHops = 40; // the kernel's own limit
     for (int hop = 0; hop < kMaxHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (!MayFollow(path, info)) return std::nullopt;
         char target[PATH_MAX];
         const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
         if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return path;
@@ -91,7 +114,9 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file) {
     if (!IsWritableSection(section) || !IsWritableKey(key) || HasLineBreak(value)) return false;
-    const std::string path = ResolveLink(file);
+    const auto resolved = ResolveLink(file);
+    if (!resolved) return false; // a link planted by another user
+    const std::string& path = *resolved;
     struct stat info {};
     const FileHandle old = OpenOldFileForWriting(path, info);
     if (!old.IsOpen() && errno != ENOENT) return false; // a file this user may not write

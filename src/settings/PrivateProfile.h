@@ -40,7 +40,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 //   written over the old file where it stands and synced: the file keeps its inode, owner, mode
 //   and links, but a crash during that write can tear it.
 // - A symbolic link in the file's place (a chain of them too) stays a link: its target is
-//   written, under the same rules, and a link to a missing file makes that file.
+//   written, under the same rules, and a link to a missing file makes that file. In a folder
+//   that everybody may write and that has the sticky bit, a link is followed only when it is
+//   this user's or the folder owner's, as the kernel itself decides; another user's link there
+//   makes the write fail.
 //
 // False, with nothing written, when the section or key cannot be written so that it reads back
 // (empty, blanks around it, a line break in it, ']' in a section, '=' in a key or a key starting

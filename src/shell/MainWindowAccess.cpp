@@ -43,8 +43,10 @@ void Form1::MakeAccessible() {
 
 // 1 to 9, on the top row or the keypad, is a click on that square; with Ctrl, while the Planned
 // Warfare panel is open, a click on that target of the strike grid. A key held down clicks once.
+// Shift may be held: a French keyboard needs it for the top row's digits, and on a US one Shift
+// with a digit key types a sign, never a digit.
 bool Form1::BoardKey(const KeyStroke& stroke) {
-    if (stroke.key < '1' || stroke.key > '9' || stroke.alt || stroke.shift) return false;
+    if (stroke.key < '1' || stroke.key > '9' || stroke.alt) return false;
     if (stroke.repeat) return true;
     const int n = stroke.key - '0';
     if (!stroke.control) {

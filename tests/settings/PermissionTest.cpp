@@ -309,6 +309,71 @@ TEST_F(Linked, RelativeChainToAMissingFileMakesTheFile) {
     EXPECT_EQ(test::ReadBytes(dotfiles + "/settings.ini"), "[Options]\nSound=Off\n");
 }
 
+// A link someone else planted in a shared program folder: the kernel follows a link in a
+// folder that everybody may write and that has the sticky bit only when it is the follower's or
+// the folder owner's, and so does the write. Elsewhere any link is followed.
+enum class LinkOwner { Player, FolderOwner, Stranger };
+
+struct PlantedLink {
+    const char* name;
+    mode_t folderMode; // of a folder of root's
+    LinkOwner owner;
+    bool followed;
+};
+
+void PrintTo(const PlantedLink& p, std::ostream* out) { *out << p.name; }
+
+// clang-format off
+const PlantedLink kPlantedLinks[] = {
+    {"StrangersLinkInStickySharedFolder",  01777, LinkOwner::Stranger,    false},
+    {"PlayersLinkInStickySharedFolder",    01777, LinkOwner::Player,      true},
+    {"FolderOwnersLinkInStickySharedFolder", 01777, LinkOwner::FolderOwner, true},
+    {"StrangersLinkInSharedFolderNoSticky", 00777, LinkOwner::Stranger,    true},
+    {"StrangersLinkInStickyGroupFolder",   01775, LinkOwner::Stranger,    true},
+};
+// clang-format on
+
+class Planted : public Linked, public ::testing::WithParamInterface<PlantedLink> {
+protected:
+    uid_t OwnerOf(LinkOwner owner) const {
+        switch (owner) {
+        case LinkOwner::Player: return user.uid;
+        case LinkOwner::FolderOwner: return root.uid;
+        case LinkOwner::Stranger: break;
+        }
+        constexpr uid_t kStranger = 4242;
+        return user.uid == kStranger ? kStranger + 1 : kStranger;
+    }
+};
+
+TEST_P(Planted, ALinkInASharedFolderIsFollowedOnlyAsTheKernelWould) {
+    if (!test::RunningAsRoot()) GTEST_SKIP() << "only root can make links of other users";
+    const PlantedLink& p = GetParam();
+    // The player's own file, which the stranger's link points at.
+    const std::string home = Folder("home");
+    Seal(home, 0755);
+    const std::string target = File(home, kOld, 0644);
+    const test::FileFacts before = test::FactsOf(target);
+    const std::string shared = Folder("shared");
+    const std::string link = shared + "/tictac.ini";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    test::SetOwner(link, OwnerOf(p.owner), OwnerOf(p.owner));
+    ASSERT_EQ(::chmod(shared.c_str(), p.folderMode), 0);
+    EXPECT_EQ(WriteAsUser(kEdits[0], link), p.followed);
+    ExpectLinkKept(link, target);
+    if (p.followed) {
+        EXPECT_EQ(test::ReadBytes(target), AtomicResult(kOld, kEdits[0]));
+    } else {
+        EXPECT_EQ(test::ReadBytes(target), kOld);
+        EXPECT_EQ(test::FactsOf(target), before) << test::Describe(test::FactsOf(target));
+    }
+    EXPECT_EQ(Entries(home), std::vector<std::string>{"tictac.ini"});
+    EXPECT_EQ(Entries(shared), std::vector<std::string>{"tictac.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, Planted, ::testing::ValuesIn(kPlantedLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A file with a second name is written where it is, so both names show the new value.
 TEST_F(Permissions, HardLinkedFileIsWrittenInPlace) {
     const std::string folder = Folder("program");

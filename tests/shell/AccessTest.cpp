@@ -29,6 +29,22 @@ protected:
         return text ? text->text(0, text->characterCount()).toStdString() : "(no text)";
     }
     Label& Target(int n) { return main().StrikeCell(n); }
+    // A key as Qt hands it over: the key, what was held, and the text it types.
+    static void Type(QWidget* to, int key, Qt::KeyboardModifiers held, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, held, text);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, held, text);
+        QApplication::sendEvent(to, &release);
+    }
+    static bool OffersPress(QAccessibleInterface* reading) {
+        return reading->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction());
+    }
+    // What a screen reader's "activate" does, and the game's answer to it.
+    void Activate(QAccessibleInterface* reading) {
+        reading->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        kit.RunFor(1);
+    }
 };
 
 TEST_F(Access, TheDigitKeysPlayTheSquaresOfTheBoard) {
@@ -82,7 +98,6 @@ TEST_F(Access, NoDigitPlaysBeforeStartAndOtherKeysPlayNothing) {
     StartGame();
     for (Qt::Key key : {Qt::Key_0, Qt::Key_A, Qt::Key_Exclam, Qt::Key_Return}) Press(key);
     PressDigit(5, Qt::AltModifier);
-    PressDigit(5, Qt::ShiftModifier);
     EXPECT_EQ(board(), ". . .|. . .|. . .");
     EXPECT_EQ(status(), "X's Turn");
 }
@@ -143,10 +158,125 @@ TEST_F(Access, TheKeypadStrikesTooAndPlainDigitsStillPlayWhileThePanelIsOpen) {
     EXPECT_EQ(status(), "X's Turn");
 }
 
+// Keys as other keyboards send them: a French keyboard's top row types its digits with Shift, an
+// Arabic one types Arabic-Indic digits, and with Num Lock off the keypad sends movement keys.
+struct TypedKey {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers held;
+    const char16_t* text;
+    int square; // 0: none
+};
+
+void PrintTo(const TypedKey& k, std::ostream* out) { *out << k.name; }
+
+// clang-format off
+const TypedKey kTypedKeys[] = {
+    {"FrenchTopRowFive",      Qt::Key_5,          Qt::ShiftModifier,  u"5",      5},
+    {"ShiftedKeypadNine",     Qt::Key_9,          Qt::ShiftModifier | Qt::KeypadModifier, u"9", 9},
+    {"ArabicIndicFive",       0x0665,             Qt::NoModifier,     u"\u0665", 5},
+    {"KeypadEndNumLockOff",   Qt::Key_End,        Qt::KeypadModifier, u"",       1},
+    {"KeypadDownNumLockOff",  Qt::Key_Down,       Qt::KeypadModifier, u"",       2},
+    {"KeypadPageDown",        Qt::Key_PageDown,   Qt::KeypadModifier, u"",       3},
+    {"KeypadLeftNumLockOff",  Qt::Key_Left,       Qt::KeypadModifier, u"",       4},
+    {"KeypadBeginNumLockOff", Qt::Key_Clear,      Qt::KeypadModifier, u"",       5},
+    {"KeypadRightNumLockOff", Qt::Key_Right,      Qt::KeypadModifier, u"",       6},
+    {"KeypadHomeNumLockOff",  Qt::Key_Home,       Qt::KeypadModifier, u"",       7},
+    {"KeypadUpNumLockOff",    Qt::Key_Up,         Qt::KeypadModifier, u"",       8},
+    {"KeypadPageUp",          Qt::Key_PageUp,     Qt::KeypadModifier, u"",       9},
+    {"FrenchUnshiftedFive",   Qt::Key_ParenLeft,  Qt::NoModifier,     u"(",      0},
+    {"FrenchSuperscriptTwo",  Qt::Key_twosuperior, Qt::NoModifier,    u"\u00b2", 0},
+    {"USShiftedFive",         Qt::Key_Percent,    Qt::ShiftModifier,  u"%",      0},
+    {"ArrowOffTheKeypad",     Qt::Key_Down,       Qt::NoModifier,     u"",       0},
+    {"HomeOffTheKeypad",      Qt::Key_Home,       Qt::NoModifier,     u"",       0},
+    {"KeypadInsertIsZero",    Qt::Key_Insert,     Qt::KeypadModifier, u"",       0},
+};
+// clang-format on
+
+class TypedKeys : public Access, public ::testing::WithParamInterface<TypedKey> {};
+
+TEST_P(TypedKeys, PlayTheSquareOfTheDigitTheyStandFor) {
+    const TypedKey& k = GetParam();
+    StartGame();
+    Type(main().Window(), k.key, k.held, QString::fromUtf16(k.text));
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(square(n), n == k.square ? "X" : "") << "square " << n;
+    EXPECT_EQ(status(), k.square ? "O's Turn" : "X's Turn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TypedKeys, ::testing::ValuesIn(kTypedKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With Num Lock off the keypad's digits are arrows, which the focused option or button would take
+// to move the focus; they play the board first.
+TEST_F(Access, TheKeypadPlaysBeforeTheFocusedControlMovesWithIt) {
+    StartGame();
+    Click(main().plannedWarfare);
+    Click(main().missile);
+    QWidget* missile = main().missile.Widget();
+    main().Window()->activateWindow();
+    missile->setFocus();
+    kit.Settle();
+    ASSERT_EQ(QApplication::focusWidget(), missile);
+    Type(missile, Qt::Key_Down, Qt::KeypadModifier, {});
+    EXPECT_EQ(board(), ". X .|. . .|. . .");
+    EXPECT_TRUE(main().missile.Value());
+    EXPECT_FALSE(main().cancelAttack.Value());
+    EXPECT_EQ(main().Width(), 8055);
+    Type(missile, Qt::Key_Clear, Qt::ControlModifier | Qt::KeypadModifier, {}); // Ctrl+keypad 5
+    kit.RunFor(1);
+    EXPECT_EQ(status(), "X's Turn") << "the Missile strike spent O's turn";
+    EXPECT_EQ(main().Width(), 6150);
+    Type(main().stop.Widget(), Qt::Key_Left, Qt::KeypadModifier, {});
+    EXPECT_EQ(board(), ". X .|X . .|. . .");
+    // The arrows off the keypad still move among the options, as before.
+    Click(main().plannedWarfare);
+    missile->setFocus();
+    Type(missile, Qt::Key_Down, Qt::NoModifier, {});
+    EXPECT_TRUE(main().cancelAttack.Value());
+    EXPECT_EQ(main().Width(), 6150);
+}
+
+// A screen reader presses a strike target only where a mouse could click it: beyond the window's
+// edge, with the panel closed, a target reads as off-screen and offers no press.
+TEST_F(Access, AStrikeTargetIsPressedOnlyWhereItShowsInTheWindow) {
+    StartGame();
+    Play({1, 5, 9});
+    Click(main().plannedWarfare);
+    Click(main().missile);
+    Click(Target(1)); // Missile stays chosen, the panel closes
+    ASSERT_EQ(main().Width(), 6150);
+    EXPECT_EQ(board(), ". . .|. O .|. . X");
+    EXPECT_EQ(status(), "X's Turn");
+    QAccessibleInterface* target = Reading(Target(5));
+    EXPECT_TRUE(target->state().offscreen);
+    EXPECT_FALSE(OffersPress(target));
+    Activate(target);
+    EXPECT_EQ(board(), ". . .|. O .|. . X");
+    EXPECT_EQ(status(), "X's Turn");
+    EXPECT_FALSE(Reading(game().Square(5))->state().offscreen);
+    // Half open: the grid's first column shows, its last does not yet.
+    main().SetWidth(6600);
+    EXPECT_FALSE(Reading(Target(4))->state().offscreen);
+    EXPECT_TRUE(OffersPress(Reading(Target(4))));
+    EXPECT_TRUE(Reading(Target(6))->state().offscreen);
+    EXPECT_FALSE(OffersPress(Reading(Target(6))));
+    main().SetWidth(6150);
+    Click(main().plannedWarfare);
+    ASSERT_EQ(main().Width(), 8055);
+    EXPECT_FALSE(target->state().offscreen);
+    EXPECT_TRUE(OffersPress(target));
+    Activate(target);
+    EXPECT_EQ(board(), ". . .|. . .|. . X");
+    EXPECT_EQ(status(), "O's Turn");
+    EXPECT_EQ(main().Width(), 6150);
+}
+
 TEST_F(Access, TheShopsKeyAndItsTabOrderAreUntouched) {
     StartGame();
     PressKey(shop().sniper, '1');
     EXPECT_EQ(shop().moneyX.Caption(), "1000");
+    QTest::keyClick(shop().sniper.Widget(), Qt::Key_1, Qt::KeypadModifier);
+    EXPECT_EQ(shop().moneyX.Caption(), "2000");
     EXPECT_EQ(board(), ". . .|. . .|. . .");
     EXPECT_EQ(shop().sniper.Widget()->nextInFocusChain(), shop().takeASquare.Widget());
 }
