@@ -8,6 +8,11 @@
 #include "forms/MessageBox.h"
 #include "support/TestKit.h"
 
+// Places in failure messages as "(x, y)".
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
 namespace qtt::test {
 namespace {
 
