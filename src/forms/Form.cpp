@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -187,6 +188,21 @@ protected:
         }
         QWidget::showEvent(event);
     }
+    // A move the window manager made (a drag on the caption bar, its keyboard move) is the
+    // player's: the window stays there.
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        if (event->spontaneous()) form_->FollowFrame();
+    }
+    // Window managers draw a minimise button on every frame, whatever the hints say. A window
+    // designed without one has no task bar entry to come back from, so it comes back at once;
+    // the game's own minimising stays.
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && !design_.minButton && isMinimized())
+            QMetaObject::invokeMethod(
+                this, [this] { BringBack(); }, Qt::QueuedConnection);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (enter && defaultButton && defaultButton->isEnabled() && defaultButton->isVisible()) {
@@ -212,6 +228,9 @@ private:
         return true;
     }
 
+    void BringBack() {
+        if (isMinimized() && form_->State() == WindowState::Normal) showNormal();
+    }
     static KeyStroke Stroke(const QKeyEvent& event) {
         const Qt::KeyboardModifiers held = event.modifiers();
         return KeyStroke{.key = KeyCharacter(event),
@@ -329,11 +348,26 @@ void Form::ApplySize() {
     const FrameSize frame = FrameOf(border_);
     const int clientWidth = std::max(1, widthPx_ - frame.left - frame.right);
     const int clientHeight = std::max(1, heightPx_ - frame.top - frame.bottom);
-    window_->setFixedSize(clientWidth, clientHeight);
     // Qt sends the size with the place it last knew for the client; a window manager that
-    // answered late can leave that place short of the frame's extents, so the frame is placed
-    // again with what is known now.
-    if (window_->isVisible()) PlaceFrame();
+    // answered late can leave that place short of the frame's extents. Placing the frame first
+    // puts the client right before the size goes out, and placing it again afterwards covers
+    // extents that are not known yet.
+    const bool shown = window_->isVisible();
+    if (shown) PlaceFrame();
+    window_->setFixedSize(clientWidth, clientHeight);
+    if (shown) PlaceFrame();
+}
+
+// Where the window manager has moved a shown frame is where the window is now: Left and Top
+// read it back and the next size change keeps it. Only a frame whose extents are known is
+// followed; before that, the client's place is not yet the frame's.
+void Form::FollowFrame() {
+    QWindow* handle = window_->windowHandle();
+    if (border_ == Border::None || !handle || handle->frameMargins().isNull()) return;
+    if (!window_->isVisible() || window_->isMinimized()) return;
+    const QPoint corner = window_->frameGeometry().topLeft();
+    leftPx_ = corner.x();
+    topPx_ = corner.y();
 }
 
 // Left and Top are the corner of the frame the window manager draws, with none the client's

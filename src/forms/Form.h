@@ -101,6 +101,7 @@ private:
     friend class FormWindow;
     void ApplySize();
     void PlaceFrame();
+    void FollowFrame();
     template <class T> T& As(const std::string& name) const;
 
     std::string name_;

@@ -6,9 +6,11 @@ Window managers come from QTT_WINDOW_MANAGERS (default "none openbox"; also xfwm
 Positions are checked within 1 pixel: the game rounds twips to whole pixels one way, and the
 window manager may take a pixel of its own in a frame."""
 import os
+import queue
 import shutil
 import subprocess
 import sys
+import threading
 import time
 import unittest
 
@@ -87,11 +89,64 @@ class OnADesktop:
         self.x.run("wmctrl", "-i", "-c", wid)
 
 
-class OnDesktops(unittest.TestCase):
+class PropertyWatch:
+    """The changes of one property of one window as the X server announces them (xprop -spy), so
+    a test waits for the change itself instead of polling past it. Listening has begun once a
+    mark the watch sets on the window has come back."""
+
+    MARK = "_TEST_WATCH_MARK"
+
+    def __init__(self, session, wid, prop):
+        self.lines = queue.Queue()
+        mark = ["xprop", "-id", wid, "-f", self.MARK, "8s", "-set", self.MARK]
+        session.run(*mark, "unheard")  # xprop watches only names the server already knows
+        self.spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-spy", "-id", wid, prop, self.MARK],
+                                    env=session.env(), stdout=subprocess.PIPE,
+                                    stderr=subprocess.DEVNULL, text=True)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        # xprop prints the values it finds, then starts listening: a mark set before it listens is
+        # never announced, so it is set again until one comes back.
+        if not self.wait_for(f'{self.MARK}(STRING) = "unheard"'):
+            self.close()
+            raise RuntimeError(f"xprop printed nothing for {wid}")
+        for n in range(20):
+            session.run(*mark, str(n))
+            if self.wait_for(f"{self.MARK}(STRING) = ", timeout=1, prefix=True):
+                return
+        self.close()
+        raise RuntimeError(f"xprop never announced a change on {wid}")
+
+    def _read(self):
+        for line in self.spy.stdout:
+            self.lines.put(line.strip())
+
+    def wait_for(self, line, timeout=10, prefix=False):
+        """Whether the watch announces this line (or one that starts with it) in time."""
+        deadline = time.monotonic() + timeout
+        while (left := deadline - time.monotonic()) > 0:
+            try:
+                got = self.lines.get(timeout=left)
+                if got == line or (prefix and got.startswith(line)):
+                    return True
+            except queue.Empty:
+                break
+        return False
+
+    def close(self):
+        self.spy.terminate()
+        self.spy.wait(timeout=10)
+        self.reader.join(timeout=10)
+        self.spy.stdout.close()
+
+
+class DesktopTest(unittest.TestCase):
     def assertNear(self, actual, expected, what):
         self.assertTrue(all(abs(a - e) <= 1 for a, e in zip(actual, expected)),
                         f"{what}: {actual}, expected {expected} within 1 pixel")
 
+
+class OnDesktops(DesktopTest):
     def test_windows_where_the_game_puts_them(self):
         for wm in window_managers():
             with self.subTest(window_manager=wm or "none"):
@@ -196,6 +251,90 @@ class OnDesktops(unittest.TestCase):
               f"{checked} at rest, last {last}", file=sys.stderr)
         self.assertEqual(min(seen), pixels(2715))
         self.assertEqual(max(seen), pixels(5145))
+
+
+class PlayersWindows(DesktopTest):
+    """What a player does to the frames a window manager draws: the game keeps each window where
+    the player put it, and what a window's design does not offer is undone."""
+
+    def setUp(self):
+        self.wms = [wm for wm in window_managers() if wm]
+        if not self.wms:
+            self.skipTest("no window manager is installed")
+
+    def drag_by_caption(self, d, title, to):
+        """Presses on the middle of a window's caption bar, drags its frame's corner to `to` in
+        small steps, as a hand would, and lets go."""
+        (fx, fy, _, _), (cx, cy, cw, _) = d.x.frames()[title]
+        grab_x, grab_y = cx + cw // 2, fy + (cy - fy) // 2
+        dx, dy = to[0] - fx, to[1] - fy
+        d.x.run("xdotool", "mousemove", "--sync", str(grab_x), str(grab_y), "mousedown", "1")
+        for i in range(1, 11):
+            d.x.run("xdotool", "mousemove", "--sync", str(grab_x + dx * i // 10),
+                    str(grab_y + dy * i // 10))
+        d.x.run("xdotool", "mouseup", "1")
+
+    def frames_until(self, d, what, done):
+        """The main window's frame corner each time it is read until done(client size) holds."""
+        corners = []
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            frame, client = d.x.frames()[MAIN_TITLE]
+            corners.append(frame[:2])
+            if done(client[2:]):
+                return corners
+        self.fail(f"waited 20 s for {what}")
+
+    def test_a_dragged_main_window_grows_and_shrinks_where_it_was_put(self):
+        for wm in self.wms:
+            with self.subTest(window_manager=wm), XSession(*SCREEN, window_manager=wm) as x, \
+                    Game(x, BIN_DIR, settings=ALL_ON) as game:
+                d = OnADesktop(self, x, game)
+                frame = d.settled_frames(MAIN_TITLE, SHOP_TITLE)[MAIN_TITLE][0]
+                put = (frame[0] - 300, frame[1] - 160)
+                self.drag_by_caption(d, MAIN_TITLE, put)
+                self.assertNear(d.settled_frames(MAIN_TITLE)[MAIN_TITLE][0][:2], put,
+                                "the dragged main window")
+                d.click(MAIN_TITLE, "Command1")  # Start
+                # Every place the frame is seen at while a panel opens and closes, step by step.
+                d.click(MAIN_TITLE, "Command8")  # Planned Warfare
+                seen = self.frames_until(d, "the warfare panel open",
+                                         lambda size: size[0] == WARFARE_CLIENT_WIDTH)
+                d.click(MAIN_TITLE, "Option4")  # Cancel Attack
+                seen += self.frames_until(d, "the warfare panel closed",
+                                          lambda size: size == CLIENT[MAIN_TITLE])
+                d.click(MAIN_TITLE, "Command6")  # Squerpes Simplex
+                seen += self.frames_until(d, "the virus panel open",
+                                          lambda size: size[1] == VIRUS_CLIENT_HEIGHT)
+                seen += self.frames_until(d, "the virus panel closed",
+                                          lambda size: size == CLIENT[MAIN_TITLE])
+                print(f"\n  {wm}: main window dragged to {put}, seen at {sorted(set(seen))} "
+                      f"in {len(seen)} readings", file=sys.stderr)
+                for corner in set(seen):
+                    self.assertNear(corner, put, "the main window's frame while a panel moves")
+                self.assertNear(d.settled_frames(MAIN_TITLE)[MAIN_TITLE][0][:2], put,
+                                "the main window's frame after the panels")
+
+    def test_a_minimised_shop_comes_back_at_once(self):
+        for wm in self.wms:
+            with self.subTest(window_manager=wm), XSession(*SCREEN, window_manager=wm) as x, \
+                    Game(x, BIN_DIR, settings=ALL_ON) as game:
+                d = OnADesktop(self, x, game)
+                before = d.settled_frames(MAIN_TITLE, SHOP_TITLE)[SHOP_TITLE]
+                wid = x.window_ids()[SHOP_TITLE]
+                watch = PropertyWatch(x, wid, "WM_STATE")
+                try:
+                    # As its frame's minimise button would: the window manager iconifies it, and
+                    # the shop, which has no way back from the task bar, is at once normal again.
+                    x.run("xdotool", "windowminimize", wid)
+                    self.assertTrue(watch.wait_for("window state: Iconic"),
+                                    "the window manager never minimised the shop")
+                    self.assertTrue(watch.wait_for("window state: Normal"),
+                                    "the minimised shop did not come back")
+                finally:
+                    watch.close()
+                self.assertEqual(d.settled_frames(SHOP_TITLE)[SHOP_TITLE], before)
+                self.assertIsNone(game.process.poll())
 
 
 class WaylandSessions(unittest.TestCase):

@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <QWindow>
 
 #include "forms/Form.h"
 #include "forms/MessageBox.h"
 #include "support/TestKit.h"
+
+// Places in failure messages as "(x, y)".
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
 
 namespace qtt::test {
 namespace {
@@ -91,6 +97,73 @@ TEST_F(FormTest, LoadRunsOnceAndUnloadMarksTheWindowClosed) {
     form.Close();
     EXPECT_FALSE(form.Loaded());
     EXPECT_FALSE(form.IsVisible());
+}
+
+// What a window manager does to a shown window for the player: a drag on its caption bar, the
+// minimise button it draws on every frame. Both reach the native window, not the form.
+class PlayerAtTheFrame : public FormTest {
+protected:
+    void SetUp() override {
+        form.SetLeft(6000);
+        form.SetTop(4500);
+        form.Show();
+        kit.Settle();
+    }
+    void DragFrameTo(QPoint corner) {
+        form.Window()->windowHandle()->setFramePosition(corner);
+        kit.Settle();
+    }
+    void MinimiseFromTheFrame() {
+        form.Window()->windowHandle()->setWindowState(Qt::WindowMinimized);
+        kit.RunFor(0.01); // one clock step, as little as a game's wait gives
+    }
+    QPoint FrameCorner() const { return form.Window()->frameGeometry().topLeft(); }
+};
+
+TEST_F(PlayerAtTheFrame, AWindowDraggedElsewhereGrowsAndShrinksWhereItWasPut) {
+    DragFrameTo({100, 50});
+    EXPECT_EQ(form.Left(), 1500);
+    EXPECT_EQ(form.Top(), 750);
+    for (int step = 0; step < 3; ++step) {
+        form.SetWidth(form.Width() + 20);
+        form.SetHeight(form.Height() + 10);
+        kit.Settle();
+        EXPECT_EQ(FrameCorner(), QPoint(100, 50)) << "after growing step " << step;
+    }
+    form.SetWidth(6150);
+    form.SetHeight(4020);
+    kit.Settle();
+    EXPECT_EQ(FrameCorner(), QPoint(100, 50));
+    // The game's own placing still wins when it comes after the player's.
+    form.SetLeft(3000);
+    kit.Settle();
+    EXPECT_EQ(FrameCorner(), QPoint(200, 50));
+}
+
+TEST_F(PlayerAtTheFrame, AMinimisedWindowWithoutAMinimiseButtonComesBack) {
+    MinimiseFromTheFrame();
+    EXPECT_FALSE(form.Window()->isMinimized());
+    EXPECT_TRUE(form.IsVisible());
+    EXPECT_EQ(form.State(), WindowState::Normal);
+}
+
+TEST_F(PlayerAtTheFrame, TheGameMinimisesAWindowWithoutAMinimiseButton) {
+    form.SetState(WindowState::Minimised); // as the splash does before it goes
+    kit.RunFor(0.01);
+    EXPECT_TRUE(form.Window()->isMinimized());
+}
+
+class PlayerAtAMinimisableFrame : public PlayerAtTheFrame {
+protected:
+    Form minimisable{FormSpec{.name = "FormM", .caption = "M", .minButton = true}, {}};
+};
+
+TEST_F(PlayerAtAMinimisableFrame, AWindowWithAMinimiseButtonStaysMinimised) {
+    minimisable.Show();
+    kit.Settle();
+    minimisable.Window()->windowHandle()->setWindowState(Qt::WindowMinimized);
+    kit.RunFor(0.01);
+    EXPECT_TRUE(minimisable.Window()->isMinimized());
 }
 
 TEST(MessageText, ALoneCarriageReturnBreaksTheLine) {
