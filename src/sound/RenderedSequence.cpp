@@ -77,7 +77,7 @@ RenderedPiece::Progress RenderedSequence::Rendered(int frames) {
         if (playing_) wanted = position_ + frames;
     }
     if (wanted <= now.rendered || now.rendered == stalledAt_) return now;
-    const auto progress = piece_->WaitFor(wanted, kRenderAnswerWait);
+    const auto progress = piece_->WaitFor(wanted, kLongestStall);
     if (progress.rendered < wanted) stalledAt_ = progress.rendered;
     return progress;
 }

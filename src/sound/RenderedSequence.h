@@ -49,8 +49,10 @@ private:
     int Mix(float* left, float* right, int frames, const RenderedPiece::Progress& progress,
             bool& ended);
     // What is rendered for the next `frames` frames. An output whose time moves only as it asks
-    // waits for them, as real time would, but never longer than a rendering may stall.
+    // waits for them, as real time would, up to kLongestStall; a rendering stalled for longer
+    // sounds as silence, with no further wait until it moves on.
     RenderedPiece::Progress Rendered(int frames);
+    static constexpr std::chrono::seconds kLongestStall{10};
 
     std::shared_ptr<RenderedPiece> piece_;
     std::shared_ptr<AudioOutput> output_;
