@@ -360,7 +360,7 @@ TEST_F(RenderingTest, ARenderingCutShortPlaysWhatCameAndIsNotKept) {
 // Writes of files stop at `bytes` while alive, as they do on a full disk.
 class FullDisk {
 public:
-    explicit FullDisk(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
@@ -368,13 +368,13 @@ public:
     }
     ~FullDisk() {
         ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, ignored_);
+        std::signal(SIGXFSZ, handler_);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
 private:
-    void (*ignored_)(int);
+    void (*handler_)(int); // for a file grown too large, as it was
     rlimit saved_{};
 };
 
