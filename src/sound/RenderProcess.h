@@ -18,8 +18,9 @@ inline constexpr const char* kRenderProgramFile = "tictac-render";
 
 // How long the game waits, on its user-interface thread, for the render program to answer
 // (its synthesizer ready, its first frames); one that takes longer has failed, so that a hung
-// program never hangs the game.
-inline constexpr std::chrono::seconds kRenderAnswerWait{2};
+// program never hangs the game. It answers in a quarter of a second, but a loaded machine with
+// a large SoundFont not yet read from disk can take seconds.
+inline constexpr std::chrono::seconds kRenderAnswerWait{5};
 
 // One run of the render program on one piece; the program is ended, if it still runs, and
 // waited for when this goes.

@@ -525,11 +525,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SilentProgram{"EndsBeforeItsHeader", "exit 0", "ended without starting the synthesizer"},
         SilentProgram{"NeverSendsItsHeader", "exec sleep 1000",
-                      "did not start the synthesizer within 2 seconds"},
+                      "did not start the synthesizer within 5 seconds"},
         SilentProgram{"EndsRightAfterItsHeader", "head -c $HEADER \"$STREAM\"",
                       "ended without rendering anything"},
         SilentProgram{"StallsAfterItsHeader", "head -c $HEADER \"$STREAM\"; exec sleep 1000",
-                      "rendered nothing within 2 seconds"}),
+                      "rendered nothing within 5 seconds"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sound server's output: a thread of its own takes sound a block at a time, at a device's
