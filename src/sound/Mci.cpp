@@ -19,10 +19,6 @@ namespace qtt {
 
 namespace {
 
-// A piece is rendered into memory whole and played from there unless it is longer than this;
-// ten minutes take 53 MB. A longer one is synthesized as it plays.
-constexpr double kLongestRenderedSeconds = 600.0;
-
 double& LongestRenderedSeconds() {
     static double seconds = kLongestRenderedSeconds;
     return seconds;

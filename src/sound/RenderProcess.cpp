@@ -53,7 +53,8 @@ RenderProcess::~RenderProcess() {
 
 int RenderProcess::Start(const std::vector<std::uint8_t>& midi, const std::string& soundFont,
                          bool whole) {
-    const std::string program = RenderProgram();
+    program_ = RenderProgram();
+    const std::string& program = program_;
     const int piece = PieceFile(midi);
     if (piece < 0) return NotStarted(program, errno);
     int pipe[2];
@@ -95,9 +96,14 @@ int RenderProcess::Start(const std::vector<std::uint8_t>& midi, const std::strin
     output_ = pipe[0];
     reader_ = RenderReader(output_);
     RenderHeader header;
-    if (!reader_.ReadHeader(header)) {
+    const auto read = reader_.ReadHeader(header, kRenderAnswerWait);
+    if (read != RenderReader::HeaderRead::Read) {
         End();
-        return FailWith(kMciSynthFailed, program + " ended without starting the synthesizer");
+        return FailWith(kMciSynthFailed,
+                        program + (read == RenderReader::HeaderRead::Late
+                                       ? " did not start the synthesizer within " +
+                                             std::to_string(kRenderAnswerWait.count()) + " seconds"
+                                       : " ended without starting the synthesizer"));
     }
     if (header.code != kMciOk) {
         End();

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,12 @@ namespace qtt {
 
 // The name of the render program, beside the game's executable.
 inline constexpr const char* kRenderProgramFile = "tictac-render";
+
+// How long the game waits, on its user-interface thread, for the render program to answer
+// (its synthesizer ready, its first frames); one that takes longer has failed, so that a hung
+// program never hangs the game. It answers in a quarter of a second, but a loaded machine with
+// a large SoundFont not yet read from disk can take seconds.
+inline constexpr std::chrono::seconds kRenderAnswerWait{5};
 
 // One run of the render program on one piece; the program is ended, if it still runs, and
 // waited for when this goes.
@@ -29,6 +36,8 @@ public:
     int Start(const std::vector<std::uint8_t>& midi, const std::string& soundFont, bool whole);
 
     int SampleRate() const { return sampleRate_; }
+    // The program, as its errors name it.
+    const std::string& Program() const { return program_; }
     // The piece as the program sends it; reading it is for one thread at a time.
     RenderReader& Reader() { return reader_; }
 
@@ -44,6 +53,7 @@ private:
     pid_t pid_ = -1;
     int output_ = -1;
     int sampleRate_ = 0;
+    std::string program_;
     RenderReader reader_{-1};
 };
 

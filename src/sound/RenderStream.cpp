@@ -2,7 +2,10 @@
 
 #include "paths/FileHandle.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -68,16 +71,41 @@ bool RenderReader::ReadExactly(void* to, std::size_t bytes) {
     return ReadAll(fd_, static_cast<char*>(to), bytes);
 }
 
-bool RenderReader::ReadHeader(RenderHeader& header) {
+bool RenderReader::ReadExactlyBy(void* to, std::size_t bytes,
+                                 std::chrono::steady_clock::time_point deadline, bool& late) {
+    auto* at = static_cast<char*>(to);
+    while (bytes > 0) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd wanted{fd_, POLLIN, 0};
+        const int ready = left.count() > 0 ? ::poll(&wanted, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) late = true;
+        if (ready <= 0) return false;
+        const ssize_t n = ReadSome(fd_, at, bytes);
+        if (n <= 0) return false;
+        at += n;
+        bytes -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+RenderReader::HeaderRead RenderReader::ReadHeader(RenderHeader& header,
+                                                  std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    bool late = false;
     HeaderFields fields{};
-    if (!ReadExactly(&fields, sizeof fields) || fields.magic != kMagic ||
-        fields.version != kVersion || fields.detailBytes > kLongestDetail) {
-        return false;
+    if (!ReadExactlyBy(&fields, sizeof fields, deadline, late))
+        return late ? HeaderRead::Late : HeaderRead::Broken;
+    if (fields.magic != kMagic || fields.version != kVersion ||
+        fields.detailBytes > kLongestDetail) {
+        return HeaderRead::Broken;
     }
     std::string detail(fields.detailBytes, '\0');
-    if (!ReadExactly(detail.data(), detail.size())) return false;
+    if (!ReadExactlyBy(detail.data(), detail.size(), deadline, late))
+        return late ? HeaderRead::Late : HeaderRead::Broken;
     header = {fields.code, fields.sampleRate, std::move(detail)};
-    return true;
+    return HeaderRead::Read;
 }
 
 RenderReader::Event RenderReader::Next(std::int16_t* to, std::int64_t room, std::int64_t& frames) {

@@ -4,6 +4,7 @@
 // frames, a mark where the piece's last event falls, and a mark when nothing more will come.
 // Both ends run on the same machine from the same build, so numbers go in the machine's order.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,9 @@ namespace qtt {
 
 // A MIDI file larger than this is not a tune; it is never read whole into memory.
 inline constexpr std::size_t kLargestRenderedMidi = 16u << 20;
+// A piece is rendered whole and played from there unless it is longer than this; ten minutes
+// take 53 MB. A longer one is synthesized as it plays.
+inline constexpr double kLongestRenderedSeconds = 600.0;
 // The release of the last notes is kept until the synthesizer falls silent, at most this long.
 inline constexpr double kLongestReleaseSeconds = 4.0;
 // Frames of a piece of `seconds` rendered whole at `rate`: the piece, the block its end falls
@@ -35,8 +39,10 @@ class RenderReader {
 public:
     explicit RenderReader(int fd) : fd_(fd) {}
 
-    // False when the program ended or wrote something else first.
-    bool ReadHeader(RenderHeader& header);
+    enum class HeaderRead { Read, Broken, Late };
+    // Broken when the program ended or wrote something else first, Late when it has not
+    // written it whole within `within`.
+    HeaderRead ReadHeader(RenderHeader& header, std::chrono::milliseconds within);
 
     enum class Event { Frames, EndMark, Over, Broken };
     // Up to `room` frames into `to` (left and right interleaved), or the next mark. Broken when
@@ -45,6 +51,9 @@ public:
 
 private:
     bool ReadExactly(void* to, std::size_t bytes);
+    // The same, given up when `deadline` passes first; `late` tells that.
+    bool ReadExactlyBy(void* to, std::size_t bytes, std::chrono::steady_clock::time_point deadline,
+                       bool& late);
 
     int fd_;
     std::int64_t pending_ = 0; // frames of the current block not yet read

@@ -1,6 +1,9 @@
 #include "sound/RenderedPiece.h"
 
+#include "sound/MciErrors.h"
+
 #include <algorithm>
+#include <string>
 
 namespace qtt {
 
@@ -33,7 +36,8 @@ void RenderedPiece::Render(std::int64_t capacity) {
         std::int64_t frames = 0;
         const auto room = std::min(kChunkFrames, capacity - progress.rendered);
         const auto event = reader.Next(chunk, room, frames);
-        if (event == RenderReader::Event::Frames && frames > 0 && store_->Append(chunk, frames)) {
+        if (event == RenderReader::Event::Frames && frames > 0 &&
+            Keep(chunk, frames, progress.rendered, capacity)) {
             // Frames are told to the playback only once the next ones come: an end mark after
             // them is told together with them, so playback never runs past the piece's end.
             Publish(progress, false);
@@ -43,8 +47,10 @@ void RenderedPiece::Render(std::int64_t capacity) {
             Publish(progress, false);
         } else {
             // Over, or cut short: a program that died or was ended, a program that sent more
-            // than there is room for, or a store that could not keep what came.
-            progress.whole = event == RenderReader::Event::Over && progress.end >= 0;
+            // than there is room for, or no room left for what came. A piece of no frames at
+            // all is not a piece.
+            progress.whole =
+                event == RenderReader::Event::Over && progress.end >= 0 && progress.rendered > 0;
             break;
         }
     }
@@ -56,6 +62,38 @@ void RenderedPiece::Render(std::int64_t capacity) {
         if (progress.end < 0) progress.end = progress.rendered;
     }
     Publish(progress, true);
+}
+
+// A cache that cannot take the piece (a full disk, a quota) hands the frames it has to the
+// game's memory, which keeps the rest: the tune is played whole all the same.
+bool RenderedPiece::Keep(const std::int16_t* frames, std::int64_t count, std::int64_t rendered,
+                         std::int64_t capacity) {
+    if (store_->Append(frames, count)) return true;
+    return !inMemory_ && MoveToMemory(rendered, capacity) && store_->Append(frames, count);
+}
+
+bool RenderedPiece::MoveToMemory(std::int64_t rendered, std::int64_t capacity) {
+    inMemory_ = true;
+    std::shared_ptr<PieceStore> memory = NewMemoryPieceStore(capacity);
+    std::int16_t chunk[2 * kChunkFrames];
+    for (std::int64_t frame = 0; frame < rendered; frame += kChunkFrames) {
+        const auto count = std::min(kChunkFrames, rendered - frame);
+        store_->Read(frame, count, chunk);
+        if (!memory->Append(chunk, count)) return false;
+    }
+    // The cache's file goes, unfinished, once no playback reads from it any more.
+    std::lock_guard lock(mutex_);
+    store_ = std::move(memory);
+    return true;
+}
+
+void RenderedPiece::Read(std::int64_t frame, std::int64_t count, std::int16_t* to) const {
+    std::shared_ptr<PieceStore> store;
+    {
+        std::lock_guard lock(mutex_);
+        store = store_;
+    }
+    store->Read(frame, count, to);
 }
 
 void RenderedPiece::Publish(const Progress& progress, bool over) {
@@ -79,6 +117,26 @@ RenderedPiece::Progress RenderedPiece::WaitFor(std::int64_t frames) const {
     std::unique_lock lock(mutex_);
     published_.wait(lock, [&] { return over_ || progress_.rendered >= frames; });
     return progress_;
+}
+
+RenderedPiece::Progress RenderedPiece::WaitFor(std::int64_t frames,
+                                               std::chrono::milliseconds within) const {
+    std::unique_lock lock(mutex_);
+    published_.wait_for(lock, within, [&] { return over_ || progress_.rendered >= frames; });
+    return progress_;
+}
+
+int RenderedPiece::AwaitFirstFrames() {
+    if (WaitFor(1, kRenderAnswerWait).rendered > 0) return kMciOk;
+    const bool ended = CutShort();
+    // A program that stalled is ended; the rendering is then over, and not kept.
+    if (process_) process_->End();
+    WaitFor(1, kRenderAnswerWait);
+    return FailWith(kMciSynthFailed,
+                    (process_ ? process_->Program() : std::string(kRenderProgramFile)) +
+                        (ended ? " ended without rendering anything"
+                               : " rendered nothing within " +
+                                     std::to_string(kRenderAnswerWait.count()) + " seconds"));
 }
 
 } // namespace qtt

@@ -4,6 +4,7 @@
 #include "sound/RenderProcess.h"
 #include "sound/TuneCache.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -39,21 +40,29 @@ public:
     Progress Now() const;
     // Blocks until `frames` frames are rendered or there will be no more.
     Progress WaitFor(std::int64_t frames) const;
+    // The same, for at most `within`.
+    Progress WaitFor(std::int64_t frames, std::chrono::milliseconds within) const;
     // Whether the rendering ended before the piece was whole.
     bool CutShort() const;
+    // Waits, at most kRenderAnswerWait, for the first frames: kMciOk, or the MciError of a
+    // program that ended or stalled before sending any, which is then ended for good.
+    int AwaitFirstFrames();
 
     int SampleRate() const { return sampleRate_; }
     // Left and right of `count` frames from `frame` on, all below Now().rendered, into `to`.
-    void Read(std::int64_t frame, std::int64_t count, std::int16_t* to) const {
-        store_->Read(frame, count, to);
-    }
+    void Read(std::int64_t frame, std::int64_t count, std::int16_t* to) const;
 
 private:
     void Render(std::int64_t capacity);
+    bool Keep(const std::int16_t* frames, std::int64_t count, std::int64_t rendered,
+              std::int64_t capacity);
+    bool MoveToMemory(std::int64_t rendered, std::int64_t capacity);
     void Publish(const Progress& progress, bool over);
 
     std::unique_ptr<RenderProcess> process_;
-    std::unique_ptr<PieceStore> store_;
+    // Replaced only by the rendering's thread, under mutex_; a reader holds on to the one it took.
+    std::shared_ptr<PieceStore> store_;
+    bool inMemory_ = false; // the store has been moved to the game's memory
     int sampleRate_;
     mutable std::mutex mutex_;
     mutable std::condition_variable published_;

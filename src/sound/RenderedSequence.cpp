@@ -16,7 +16,7 @@ constexpr float kFullScale = 32768.0f;
 RenderedSequence::RenderedSequence(std::shared_ptr<RenderedPiece> piece,
                                    std::shared_ptr<AudioOutput> output, std::function<void()> ended)
     : piece_(std::move(piece)), output_(std::move(output)), ended_(std::move(ended)),
-      waitsForRestart_(output_->TakesSoundOnItsOwn()) {}
+      onItsOwnThread_(output_->TakesSoundOnItsOwn()) {}
 
 RenderedSequence::~RenderedSequence() {
     // The output may be taking sound on its own thread: stop it before anything goes.
@@ -24,6 +24,8 @@ RenderedSequence::~RenderedSequence() {
 }
 
 int RenderedSequence::Start() {
+    // A rendering that gives nothing is a failed open, not a piece that ends as soon as played.
+    if (const int result = piece_->AwaitFirstFrames(); result != kMciOk) return result;
     std::string error;
     if (!output_->Open(*this, piece_->SampleRate(), error)) {
         return FailWith(kMciNoAudioDevice, error);
@@ -54,13 +56,7 @@ bool RenderedSequence::IsPlaying() {
 void RenderedSequence::Fill(float* left, float* right, int frames) {
     int done = 0;
     while (done < frames) {
-        std::int64_t wanted = 0;
-        {
-            std::lock_guard lock(mutex_);
-            if (playing_) wanted = position_ + (frames - done);
-        }
-        // Playback that has caught up with the rendering waits for it (only at the very start).
-        const auto progress = wanted > 0 ? piece_->WaitFor(wanted) : piece_->Now();
+        const auto progress = Rendered(frames - done);
         std::unique_lock lock(mutex_);
         bool ended = false;
         done += Mix(left + done, right + done, frames - done, progress, ended);
@@ -68,8 +64,22 @@ void RenderedSequence::Fill(float* left, float* right, int frames) {
         lock.unlock();
         ended_();
         lock.lock();
-        if (waitsForRestart_) played_.wait_for(lock, kRestartWait, [this] { return playing_; });
+        if (onItsOwnThread_) played_.wait_for(lock, kRestartWait, [this] { return playing_; });
     }
+}
+
+RenderedPiece::Progress RenderedSequence::Rendered(int frames) {
+    const auto now = piece_->Now();
+    if (onItsOwnThread_) return now;
+    std::int64_t wanted = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (playing_) wanted = position_ + frames;
+    }
+    if (wanted <= now.rendered || now.rendered == stalledAt_) return now;
+    const auto progress = piece_->WaitFor(wanted, kLongestStall);
+    if (progress.rendered < wanted) stalledAt_ = progress.rendered;
+    return progress;
 }
 
 int RenderedSequence::Mix(float* left, float* right, int frames,

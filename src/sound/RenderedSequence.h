@@ -26,7 +26,7 @@ public:
     RenderedSequence(const RenderedSequence&) = delete;
     RenderedSequence& operator=(const RenderedSequence&) = delete;
 
-    // Starts the sound output; kMciOk or an MciError.
+    // Starts the sound output once the piece has frames to play; kMciOk or an MciError.
     int Start();
     int Play(bool fromStart) override;
     void Stop() override;
@@ -35,6 +35,10 @@ public:
 
     void Fill(float* left, float* right, int frames) override;
 
+    // Fills never wait for the rendering on an output of its own, whose thread may hold what
+    // closing the music needs: frames not rendered yet sound as silence, and the piece goes on
+    // where it was once they come.
+    //
     // How long an output of its own waits at the end of the piece for the loop's "play from 1",
     // so that a loop that answers at once goes on without a gap: one step of the game's clock.
     static constexpr std::chrono::milliseconds kRestartWait{10};
@@ -44,11 +48,17 @@ private:
     // after the piece's end, telling so through `ended`. The frames filled.
     int Mix(float* left, float* right, int frames, const RenderedPiece::Progress& progress,
             bool& ended);
+    // What is rendered for the next `frames` frames. An output whose time moves only as it asks
+    // waits for them, as real time would, up to kLongestStall; a rendering stalled for longer
+    // sounds as silence, with no further wait until it moves on.
+    RenderedPiece::Progress Rendered(int frames);
+    static constexpr std::chrono::seconds kLongestStall{10};
 
     std::shared_ptr<RenderedPiece> piece_;
     std::shared_ptr<AudioOutput> output_;
     std::function<void()> ended_;
-    bool waitsForRestart_;
+    bool onItsOwnThread_;
+    std::int64_t stalledAt_ = -1; // frames rendered when a wait for more last gave up
     std::mutex mutex_;
     std::condition_variable played_;
     bool playing_ = false;

@@ -2,6 +2,7 @@
 
 #include "paths/FileHandle.h"
 #include "paths/ProgramFiles.h"
+#include "sound/RenderStream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,6 +39,14 @@ std::int64_t DataOffset(std::size_t keyBytes) {
     return static_cast<std::int64_t>((sizeof(Header) + keyBytes + 7) / 8 * 8);
 }
 
+// Whether `dataBytes` of frames are the frames the header claims, no more and no fewer, and
+// no more than the game ever renders: a claim is never multiplied out before it is bounded.
+bool HoldsExactly(std::int64_t dataBytes, const Header& header) {
+    const std::int64_t longest = RenderedFramesBound(kLongestRenderedSeconds, header.sampleRate);
+    return dataBytes >= 0 && header.frames <= longest && dataBytes % kFrameBytes == 0 &&
+           dataBytes / kFrameBytes == header.frames;
+}
+
 // 64-bit FNV-1a: enough to tell tunes and SoundFonts apart, not a defence against anyone.
 std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash = 14695981039346656037u) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -56,6 +65,25 @@ std::string CacheFolder() {
     return base.empty() ? std::string() : base + "/" + kCacheFolder;
 }
 
+// Anyone else who could write the folder could put a tune of theirs in the player's game.
+bool IsPrivateFolder(const std::string& folder) {
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// A cache entry, only when it is a plain file of the player's own: a pipe, a device or a link
+// in its place is never waited on or followed. -1 otherwise.
+int OpenEntry(const std::string& path) {
+    FileHandle file(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid())
+        return -1;
+    return file.Release();
+}
+
 // Makes the cache folder and the folders above it as the user's own; false when it cannot be.
 bool MakeFolder(const std::string& folder) {
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
@@ -63,8 +91,7 @@ bool MakeFolder(const std::string& folder) {
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
     }
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    return IsPrivateFolder(folder);
 }
 
 bool ReadAt(int fd, void* to, std::size_t bytes, std::int64_t offset) {
@@ -176,19 +203,19 @@ std::string CachedPiecePath(const std::string& key) {
 std::optional<CachedPiece> FindCachedPiece(const std::string& key) {
     const std::string path = CachedPiecePath(key);
     if (path.empty() || key.size() > kLongestKey) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!IsPrivateFolder(path.substr(0, path.rfind('/')))) return std::nullopt;
+    const int fd = OpenEntry(path);
     if (fd < 0) return std::nullopt;
     Header header{};
     std::string kept(key.size(), '\0');
     struct stat status {};
-    const bool sound = ReadAt(fd, &header, sizeof header, 0) &&
-                       std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
-                       header.version == kVersion && header.keyBytes == key.size() &&
-                       ReadAt(fd, kept.data(), kept.size(), sizeof header) && kept == key &&
-                       header.sampleRate > 0 && header.sampleRate <= kHighestRate &&
-                       header.frames > 0 && header.end > 0 && header.end <= header.frames &&
-                       ::fstat(fd, &status) == 0 &&
-                       status.st_size == DataOffset(key.size()) + header.frames * kFrameBytes;
+    const bool sound =
+        ReadAt(fd, &header, sizeof header, 0) &&
+        std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kVersion &&
+        header.keyBytes == key.size() && ReadAt(fd, kept.data(), kept.size(), sizeof header) &&
+        kept == key && header.sampleRate > 0 && header.sampleRate <= kHighestRate &&
+        header.frames > 0 && header.end > 0 && header.end <= header.frames &&
+        ::fstat(fd, &status) == 0 && HoldsExactly(status.st_size - DataOffset(key.size()), header);
     if (!sound) {
         ::close(fd);
         return std::nullopt;

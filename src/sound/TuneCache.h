@@ -26,11 +26,12 @@ struct CachedPiece {
 };
 
 // The whole rendering kept under `key`, when there is one and it is sound: a broken or stale
-// file is passed over, and the next rendering takes its place.
+// file is passed over, and the next rendering takes its place. Only a plain file of the
+// player's, in a cache folder of the player's that nobody else may write, is looked at.
 std::optional<CachedPiece> FindCachedPiece(const std::string& key);
 
 // A store that writes a rendering into the cache as it comes and puts it in place once whole;
-// nullptr when no cache folder can be written.
+// nullptr when there is no such cache folder to write.
 std::unique_ptr<PieceStore> NewCachedPieceStore(const std::string& key, int sampleRate);
 
 // The file the rendering under `key` is kept in.

@@ -1,11 +1,14 @@
 // A piece played from its rendering sounds as the synthesizer plays it live: the same length,
 // the same level, and no click where it starts again.
 #include "MemoryMusic.h"
+#include "OrdinaryUser.h"
+#include "forms/MessageStyle.h"
 #include "paths/ProgramFiles.h"
 #include "sound/BackgroundMusic.h"
 #include "sound/Mci.h"
 #include "sound/MidiFile.h"
 #include "sound/RenderProcess.h"
+#include "sound/RenderStream.h"
 #include "sound/SoundFont.h"
 #include "sound/TuneCache.h"
 
@@ -14,11 +17,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace qtt {
@@ -68,6 +77,7 @@ void Keep(const std::string& name, const std::vector<float>& samples) {
 class RenderingTest : public test::MemoryMusicTest {
 protected:
     void TearDown() override {
+        EndFakeProgram();
         test::MemoryMusicTest::TearDown();
         SetLongestRenderedPieceForTesting(-1);
         SetRenderProgramForTesting({});
@@ -93,21 +103,43 @@ protected:
     // STREAM standing for the recording.
     std::string FakeProgram(const std::filesystem::path& stream, const std::string& sends) {
         const auto program = folder_.Path() / "fake-render";
-        std::ofstream(program) << "#!/bin/sh\nSTREAM='" << stream.string() << "'\n"
+        std::ofstream(program) << "#!/bin/sh\necho $$ > '" << PidFile().string() << "'\nSTREAM='"
+                               << stream.string() << "'\nHEADER=" << HeaderBytes(stream) << "\n"
                                << sends << "\n";
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
         return program.string();
     }
 
+    std::filesystem::path PidFile() const { return folder_.Path() / "fake-render.pid"; }
+
+    // The fake program, if it still runs.
+    pid_t FakeProgramRunning() const {
+        std::ifstream file(PidFile());
+        pid_t pid = 0;
+        return file >> pid && pid > 0 && ::kill(pid, 0) == 0 ? pid : 0;
+    }
+
+    // Ends a fake program that stalls, as the game's own end would.
+    void EndFakeProgram() const {
+        if (const pid_t pid = FakeProgramRunning()) ::kill(pid, SIGKILL);
+    }
+
+    static std::int32_t IntAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+        std::int32_t value = 0;
+        std::memcpy(&value, bytes.data() + offset, sizeof value);
+        return value;
+    }
+
+    // The bytes of a recorded stream's header, its detail included.
+    static long HeaderBytes(const std::filesystem::path& stream) {
+        return 20 + IntAt(*ReadFileBytes(stream.string()), 16);
+    }
+
     // The offset of the piece's end mark in a recorded stream.
     static long EndMarkOffset(const std::filesystem::path& stream) {
         const auto bytes = *ReadFileBytes(stream.string());
-        auto at = [&](std::size_t offset) {
-            std::int32_t value = 0;
-            std::memcpy(&value, bytes.data() + offset, sizeof value);
-            return value;
-        };
-        std::size_t offset = 20 + static_cast<std::size_t>(at(16)); // the header, its detail
+        auto at = [&](std::size_t offset) { return IntAt(bytes, offset); };
+        auto offset = static_cast<std::size_t>(HeaderBytes(stream));
         while (offset + 4 <= bytes.size() && at(offset) > 0) offset += 4 + 4 * at(offset);
         EXPECT_EQ(at(offset), -1) << "an end mark";
         return static_cast<long>(offset);
@@ -178,8 +210,8 @@ TEST_F(RenderingTest, ALaterGamePlaysTheKeptRenderingWithoutRenderingAgain) {
 
 struct CacheDamage {
     const char* name;
-    std::function<void(std::fstream& file)> damage;
-    std::uintmax_t keptBytes; // 0: the whole file
+    // Damages the file; gives the size to cut or grow it to, 0 to keep its size.
+    std::function<std::uintmax_t(std::fstream& file)> damage;
 };
 
 void PrintTo(const CacheDamage& damage, std::ostream* out) { *out << damage.name; }
@@ -192,11 +224,12 @@ TEST_P(BrokenCacheTest, IsPassedOverAndRewritten) {
     ForgetMusicRendering();
     const auto path = CacheFileOf(tune);
     const auto kept = ReadFileBytes(path);
+    std::uintmax_t size = 0;
     {
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        GetParam().damage(file);
+        size = GetParam().damage(file);
     }
-    if (GetParam().keptBytes > 0) std::filesystem::resize_file(path, GetParam().keptBytes);
+    if (size > 0) std::filesystem::resize_file(path, size);
 
     const Heard again = PlayOnce(tune);
     ForgetMusicRendering();
@@ -205,20 +238,56 @@ TEST_P(BrokenCacheTest, IsPassedOverAndRewritten) {
     EXPECT_EQ(ReadFileBytes(path), kept) << "rewritten as it was";
 }
 
-void Overwrite(std::fstream& file, std::streamoff at, const std::string& bytes) {
+std::uintmax_t Overwrite(std::fstream& file, std::streamoff at, const std::string& bytes) {
     file.seekp(at);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return 0;
+}
+
+// The header's fields, as the game writes them.
+constexpr std::streamoff kRateAt = 12, kFramesAt = 16, kKeyBytesAt = 32, kHeaderBytes = 40;
+
+template <typename Number> Number ReadField(std::fstream& file, std::streamoff at) {
+    Number value{};
+    file.seekg(at);
+    file.read(reinterpret_cast<char*>(&value), sizeof value);
+    return value;
+}
+
+template <typename Number> void WriteField(std::fstream& file, std::streamoff at, Number value) {
+    file.seekp(at);
+    file.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// A claim of 2^62 frames more than the file holds: times four bytes a frame, it comes back to
+// the file's own size in 64 bits.
+std::uintmax_t ClaimFramesPastTheFile(std::fstream& file) {
+    WriteField(file, kFramesAt, ReadField<std::int64_t>(file, kFramesAt) + (std::int64_t{1} << 62));
+    return 0;
+}
+
+// A claim one frame longer than the longest rendering the game makes, with the frames for it
+// (a sparse file).
+std::uintmax_t ClaimMoreThanAnyRendering(std::fstream& file) {
+    const auto frames =
+        RenderedFramesBound(kLongestRenderedSeconds, ReadField<std::int32_t>(file, kRateAt)) + 1;
+    WriteField(file, kFramesAt, frames);
+    const auto keyBytes = ReadField<std::uint32_t>(file, kKeyBytesAt);
+    const auto dataAt = (static_cast<std::uintmax_t>(kHeaderBytes) + keyBytes + 7) / 8 * 8;
+    return dataAt + static_cast<std::uintmax_t>(frames) * 4;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, BrokenCacheTest,
     testing::Values(
-        CacheDamage{"CutShort", [](std::fstream&) {}, 4096},
-        CacheDamage{"NotOurs", [](std::fstream& f) { Overwrite(f, 0, "RIFF"); }, 0},
+        CacheDamage{"CutShort", [](std::fstream&) -> std::uintmax_t { return 4096; }},
+        CacheDamage{"NotOurs", [](std::fstream& f) { return Overwrite(f, 0, "RIFF"); }},
         // The key is kept after the header: another tune's or SoundFont's rendering is stale.
-        CacheDamage{"Stale", [](std::fstream& f) { Overwrite(f, 40, "PIECE"); }, 0},
+        CacheDamage{"Stale", [](std::fstream& f) { return Overwrite(f, 40, "PIECE"); }},
         CacheDamage{"EndPastTheFrames",
-                    [](std::fstream& f) { Overwrite(f, 24, "\xff\xff\xff\x7f"); }, 0}),
+                    [](std::fstream& f) { return Overwrite(f, 24, "\xff\xff\xff\x7f"); }},
+        CacheDamage{"FramesPastTheFile", ClaimFramesPastTheFile},
+        CacheDamage{"LongerThanAnyRendering", ClaimMoreThanAnyRendering}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderingTest, WithNoCacheFolderTheTunePlaysFromMemory) {
@@ -286,6 +355,265 @@ TEST_F(RenderingTest, ARenderingCutShortPlaysWhatCameAndIsNotKept) {
     EXPECT_GT(cut.frames, 0);
     EXPECT_LT(cut.frames, whole.frames * 3 / 4) << "the cut rendering ended where it was cut";
     EXPECT_TRUE(std::filesystem::exists(CacheFileOf(tune))) << "the whole one is kept";
+}
+
+// Writes of files stop at `bytes` while alive, as they do on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    void (*handler_)(int); // for a file grown too large, as it was
+    rlimit saved_{};
+};
+
+TEST_F(RenderingTest, ACacheThatCannotTakeTheTuneLeavesItWholeToMemory) {
+    const auto tune = WriteTune("tictac.mid");
+    Heard full;
+    {
+        const FullDisk disk(64 * 1024);
+        full = PlayOnce(tune);
+        ForgetMusicRendering();
+    }
+    const auto folder = std::filesystem::path(CacheFileOf(tune)).parent_path();
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "nothing kept of the file left unfinished";
+
+    const Heard whole = PlayOnce(tune);
+
+    EXPECT_EQ(full.frames, whole.frames);
+    EXPECT_EQ(full.samples, whole.samples);
+}
+
+struct StrangeEntry {
+    const char* name;
+    std::function<void(const std::string& entry, const std::string& rendering)> make;
+};
+
+void PrintTo(const StrangeEntry& entry, std::ostream* out) { *out << entry.name; }
+
+class StrangeCacheEntryTest : public RenderingTest,
+                              public testing::WithParamInterface<StrangeEntry> {};
+
+// Something other than a file at the cache entry's name is neither waited on nor followed: the
+// tune is rendered again and its file put in its place.
+TEST_P(StrangeCacheEntryTest, IsPassedOverAtOnce) {
+    const auto tune = WriteTune("tictac.mid");
+    const Heard first = PlayOnce(tune);
+    ForgetMusicRendering();
+    const auto entry = CacheFileOf(tune);
+    const auto elsewhere = (folder_.Path() / "a-rendering-elsewhere.raw").string();
+    std::filesystem::rename(entry, elsewhere);
+    const auto kept = ReadFileBytes(elsewhere);
+    GetParam().make(entry, elsewhere);
+
+    EXPECT_FALSE(FindCachedPiece(KeyOf(tune)).has_value());
+    const Heard again = PlayOnce(tune);
+    ForgetMusicRendering();
+
+    EXPECT_EQ(again.samples, first.samples);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(entry)));
+    EXPECT_EQ(ReadFileBytes(elsewhere), kept) << "what a link pointed to is left alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, StrangeCacheEntryTest,
+    testing::Values(StrangeEntry{"Pipe",
+                                 [](const std::string& entry, const std::string&) {
+                                     ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
+                                 }},
+                    StrangeEntry{"LinkToARendering",
+                                 [](const std::string& entry, const std::string& rendering) {
+                                     std::filesystem::create_symlink(rendering, entry);
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Who may have put the cache folder and its entry there: only the player's own, in a folder
+// nobody else may write, is played; only such a folder is written.
+struct CachePlace {
+    const char* name;
+    bool folderOfAnother;
+    mode_t folderMode;
+    bool entryOfAnother;
+    mode_t entryMode;
+    bool played;
+    bool written;
+};
+
+void PrintTo(const CachePlace& place, std::ostream* out) { *out << place.name; }
+
+class CachePlaceTest : public RenderingTest, public testing::WithParamInterface<CachePlace> {};
+
+TEST_P(CachePlaceTest, IsTrustedOnlyWhenThePlayersAlone) {
+    if (!test::RunningAsRoot()) GTEST_SKIP() << "only root can make files of another user";
+    const auto tune = WriteTune("tictac.mid");
+    PlayOnce(tune);
+    ForgetMusicRendering();
+    const auto key = KeyOf(tune);
+    const auto entry = CacheFileOf(tune);
+    const auto folder = std::filesystem::path(entry).parent_path();
+    const auto player = test::OrdinaryUser();
+    const CachePlace& place = GetParam();
+    // The player's way in, through folders of root's.
+    std::filesystem::permissions(folder.parent_path(), std::filesystem::perms(0755));
+    test::SetOwnerAndMode(folder, place.folderOfAnother ? 0 : player.uid,
+                          place.folderOfAnother ? 0 : player.gid, place.folderMode);
+    test::SetOwnerAndMode(entry, place.entryOfAnother ? 0 : player.uid,
+                          place.entryOfAnother ? 0 : player.gid, place.entryMode);
+
+    const std::string fault = test::RunAsOrdinaryUser([&]() -> std::string {
+        const bool played = FindCachedPiece(key).has_value();
+        const bool written = NewCachedPieceStore(key, 44100) != nullptr;
+        if (played != place.played) return played ? "played from there" : "not played";
+        if (written != place.written) return written ? "written there" : "not written";
+        return {};
+    });
+
+    EXPECT_EQ(fault, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CachePlaceTest,
+    testing::Values(CachePlace{"AllThePlayersOwn", false, 0700, false, 0600, true, true},
+                    CachePlace{"EntryOfAnotherUser", false, 0700, true, 0644, false, true},
+                    CachePlace{"FolderOfAnotherUser", true, 0755, false, 0644, false, false},
+                    CachePlace{"FolderOthersMayWrite", false, 0777, false, 0600, false, false},
+                    CachePlace{"FolderItsGroupMayWrite", false, 0770, false, 0600, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SilentProgram {
+    const char* name;
+    const char* sends; // a shell command; STREAM is a real recording, HEADER its header's bytes
+    const char* says;  // after the program's name, in the error box
+};
+
+void PrintTo(const SilentProgram& program, std::ostream* out) { *out << program.name; }
+
+class SilentProgramTest : public RenderingTest,
+                          public testing::WithParamInterface<SilentProgram> {};
+
+// A render program that gives no frames fails the open with the render program's error box,
+// within a bounded time, and is ended: nothing loops over a piece of nothing.
+TEST_P(SilentProgramTest, FailsTheOpenWithItsErrorBox) {
+    const auto tune = WriteTune("tictac.mid");
+    const auto program = FakeProgram(RecordStream(tune), GetParam().sends);
+    SetRenderProgramForTesting(program);
+    test::FakeHost host(*memory_, 100);
+
+    PlayMusic(host, tune, true);
+
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].first,
+              "The MIDI synthesizer could not be started: " + program + " " + GetParam().says);
+    EXPECT_EQ(host.boxes[0].second, kWarning);
+    EXPECT_EQ(std::count(commands_.begin(), commands_.end(), "play yada from 1"), 0);
+    EXPECT_EQ(FakeProgramRunning(), 0) << "the program was ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, SilentProgramTest,
+    testing::Values(
+        SilentProgram{"EndsBeforeItsHeader", "exit 0", "ended without starting the synthesizer"},
+        SilentProgram{"NeverSendsItsHeader", "exec sleep 1000",
+                      "did not start the synthesizer within 5 seconds"},
+        SilentProgram{"EndsRightAfterItsHeader", "head -c $HEADER \"$STREAM\"",
+                      "ended without rendering anything"},
+        SilentProgram{"StallsAfterItsHeader", "head -c $HEADER \"$STREAM\"; exec sleep 1000",
+                      "rendered nothing within 5 seconds"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sound server's output: a thread of its own takes sound a block at a time, at a device's
+// pace, while holding the server's loop lock, which closing the output needs as well.
+class LoopLockOutput final : public AudioOutput {
+public:
+    static constexpr int kBlockFrames = 256;
+
+    ~LoopLockOutput() override { Close(); }
+
+    bool Open(SoundSource& source, int, std::string&) override {
+        source_ = &source;
+        thread_ = std::thread([this] { Run(); });
+        return true;
+    }
+    void Close() override {
+        {
+            const std::lock_guard lock(loop_);
+            closing_ = true;
+        }
+        if (thread_.joinable()) thread_.join();
+    }
+    bool TakesSoundOnItsOwn() const override { return true; }
+
+    // Waits until `blocks` blocks have been taken; false when the output stopped taking them.
+    bool TookBlocks(long blocks) {
+        std::unique_lock lock(counted_);
+        return took_.wait_for(lock, std::chrono::seconds(30), [&] { return taken_ >= blocks; });
+    }
+    float LastBlockPeak() {
+        const std::lock_guard lock(counted_);
+        return lastPeak_;
+    }
+
+private:
+    void Run() {
+        std::vector<float> left(kBlockFrames), right(kBlockFrames);
+        for (;;) {
+            {
+                const std::lock_guard lock(loop_);
+                if (closing_) return;
+                source_->Fill(left.data(), right.data(), kBlockFrames);
+            }
+            {
+                const std::lock_guard lock(counted_);
+                ++taken_;
+                lastPeak_ = 0.0f;
+                for (int i = 0; i < kBlockFrames; ++i)
+                    lastPeak_ = std::max({lastPeak_, std::fabs(left[i]), std::fabs(right[i])});
+            }
+            took_.notify_all();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    SoundSource* source_ = nullptr;
+    std::thread thread_;
+    std::mutex loop_;
+    bool closing_ = false;
+    std::mutex counted_;
+    std::condition_variable took_;
+    long taken_ = 0;
+    float lastPeak_ = 0.0f;
+};
+
+TEST_F(RenderingTest, AProgramStalledMidPieceLeavesSilenceAndTheMusicStillCloses) {
+    const auto tune = WriteTune("tictac.mid");
+    const auto stream = RecordStream(tune);
+    const auto bytes = static_cast<long>(std::filesystem::file_size(stream));
+    SetRenderProgramForTesting(FakeProgram(stream, "head -c " + std::to_string(bytes / 4) +
+                                                       " \"$STREAM\"; exec sleep 1000"));
+    auto output = std::make_shared<LoopLockOutput>();
+    SetAudioOutputForTesting(output);
+    std::string reply;
+    ASSERT_EQ(MciSendString(OpenCommand(tune), reply), 0);
+    ASSERT_EQ(MciSendString("play yada", reply), 0);
+
+    // More frames asked for than the program sent before it stalled.
+    const bool tookOn = output->TookBlocks(bytes / 4 / LoopLockOutput::kBlockFrames + 10);
+    if (!tookOn) EndFakeProgram(); // lets a fill that waits on it go, so that the test ends
+
+    EXPECT_TRUE(tookOn) << "the output went on taking sound";
+    EXPECT_EQ(output->LastBlockPeak(), 0.0f) << "silence where no frames came";
+    EXPECT_EQ(MciSendString("close yada", reply), 0);
 }
 
 } // namespace
