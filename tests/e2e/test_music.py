@@ -106,13 +106,14 @@ class MusicThroughSoundServer:
         cls.resources = ExitStack()
         try:
             cls.server = cls.resources.enter_context(cls.SERVER())
+            cls.x = cls.resources.enter_context(XSession())
         except SoundServerNotInstalled as reason:
             cls.resources.close()
             raise unittest.SkipTest(f"{cls.SERVER.__name__} cannot run here: {reason}")
         except BaseException:
+            # No tearDownClass after a failed setUpClass: what started is ended here.
             cls.resources.close()
             raise
-        cls.x = cls.resources.enter_context(XSession())
 
     @classmethod
     def tearDownClass(cls):
