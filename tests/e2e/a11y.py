@@ -14,7 +14,7 @@ import tempfile
 import time
 
 from layout import KIND_ROLES
-from xsession import XSession
+from xsession import XSession, die_with_parent, read_line, stop
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -30,13 +30,6 @@ def available():
         return False
     return all(shutil.which(tool) for tool in ("Xvfb", "dbus-daemon", "xdotool", "xwininfo")) \
         and os.access(BUS_LAUNCHER, os.X_OK)
-
-
-def die_with_parent():
-    """Run in a child before it starts: should the test runner be killed, the child goes too."""
-    import ctypes
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 def _children(pid):
@@ -87,13 +80,7 @@ def end_process(process):
         return
     for pid in _descendants(process.pid):
         _end_pid(pid)
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=2)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    process.wait(timeout=10)
+    stop(process, grace=2)
 
 
 def _end_pid(pid, grace=0.5, timeout=2.0):
@@ -141,8 +128,8 @@ class A11ySession(XSession):
             stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
-            self.bus_address = pipe.readline().strip()
-        if not self.bus_address:
+            self.bus_address = read_line(pipe, timeout=30).strip()
+        if not self.bus_address or not self._session_bus_answers():
             raise RuntimeError("the session bus did not start")
         self.bus_launcher = subprocess.Popen(
             [BUS_LAUNCHER, "--launch-immediately"], env=self._base_env(),
@@ -154,6 +141,13 @@ class A11ySession(XSession):
         # inside the game's own start-up, whose calls to the registry then wait for it.
         if not self.wait_for(self._registry_answers, timeout=30):
             raise RuntimeError("the accessibility registry did not start")
+
+    def _session_bus_answers(self):
+        reply = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.GetId"],
+            env=self._base_env(), capture_output=True, text=True, timeout=30)
+        return reply.returncode == 0
 
     def _ask_a11y_address(self):
         reply = subprocess.run(

@@ -1,10 +1,13 @@
-"""A private PulseAudio server whose only sink is a null sink, and a recorder of what reaches it.
+"""A private sound server whose only sink is a null sink, and a recorder of what reaches it:
+PulseAudio itself, or PipeWire with its PulseAudio server and its session manager, as Debian's
+own desktop runs them.
 
-The game plays through ALSA's default device; the client environment routes that device to this
-server, so nothing of the machine's own sound set-up is touched or heard.
+The game plays through the PulseAudio server named in its environment, or ALSA's default device;
+the client environment leads both to the private server, so nothing of the machine's own sound
+set-up is touched or heard.
 """
 import array
-import ctypes
+import functools
 import math
 import os
 import shutil
@@ -14,18 +17,23 @@ import tempfile
 import threading
 import time
 
+from xsession import die_with_parent, stop
+
 SINK = "qtt"
 ALSA_MAIN_CONFIG = "/usr/share/alsa/alsa.conf"
 
 
-def _end_with_parent():
-    """In the child: a test killed on a timeout must not leave its server running."""
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+# A sound server started for a test that is killed on a timeout must not outlive it; SIGTERM lets
+# it remove its socket.
+_end_with_parent = functools.partial(die_with_parent, signal.SIGTERM)
 
 
 class SoundServerUnavailable(Exception):
     """The sound server cannot run here; the reason says why."""
+
+
+class SoundServerNotInstalled(SoundServerUnavailable):
+    """Its programs are missing: a machine set up without them, not a fault."""
 
 
 def _write(path, text):
@@ -39,7 +47,7 @@ def alsa_route(folder, device, server=None):
     A PulseAudio client given no reachable server fails instead of spawning one in the home.
     """
     if not os.path.exists(ALSA_MAIN_CONFIG):
-        raise SoundServerUnavailable(ALSA_MAIN_CONFIG + " is missing")
+        raise SoundServerNotInstalled(ALSA_MAIN_CONFIG + " is missing")
     config = os.path.join(folder, "asound.conf")
     _write(config, f"pcm.!default {{ {device} }}\nctl.!default {{ {device} }}\n")
     _write(os.path.join(folder, "client.conf"), "autospawn = no\n")
@@ -52,6 +60,14 @@ def alsa_route(folder, device, server=None):
     }
 
 
+def _log_tail(path):
+    try:
+        with open(path) as f:
+            return " | ".join(f.read().strip().splitlines()[-3:])
+    except OSError:
+        return "(no log)"
+
+
 class PulseServer:
     """pulseaudio with one null sink on a socket in a temporary folder, stopped on exit."""
 
@@ -62,7 +78,7 @@ class PulseServer:
     def __enter__(self):
         missing = [tool for tool in ("pulseaudio", "pactl", "parec") if not shutil.which(tool)]
         if missing:
-            raise SoundServerUnavailable("not installed: " + ", ".join(missing))
+            raise SoundServerNotInstalled("not installed: " + ", ".join(missing))
         self.folder = tempfile.mkdtemp(prefix="qtt-pulse-")
         self.socket = os.path.join(self.folder, "native")
         self.clients = alsa_route(self.folder, "type pulse", f"unix:{self.socket}")
@@ -86,13 +102,7 @@ class PulseServer:
         return self
 
     def __exit__(self, *exc):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=5)
+        stop(self.process)
         if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
 
@@ -127,11 +137,159 @@ class PulseServer:
                                      f"{timeout:.0f} s: " + self._log_tail())
 
     def _log_tail(self):
+        return _log_tail(self.log_path)
+
+# The session manager's set-up: its own policy and default access as a desktop has them, but no
+# device monitors (the machine's sound cards, cameras and Bluetooth stay untouched), no portal
+# (there is no desktop bus) and no realtime scheduling.
+WIREPLUMBER_CONF = """\
+context.properties = { log.level = 2 wireplumber.script-engine = lua-scripting }
+context.spa-libs = {
+  audio.convert.* = audioconvert/libspa-audioconvert
+  support.* = support/libspa-support
+}
+context.modules = [
+  { name = libpipewire-module-protocol-native }
+  { name = libpipewire-module-client-node }
+  { name = libpipewire-module-client-device }
+  { name = libpipewire-module-adapter }
+  { name = libpipewire-module-metadata }
+  { name = libpipewire-module-session-manager }
+]
+wireplumber.components = [
+  { name = libwireplumber-module-lua-scripting, type = module }
+  { name = main.lua, type = config/lua }
+  { name = policy.lua, type = config/lua }
+]
+"""
+WIREPLUMBER_QUIET = """\
+alsa_monitor.enabled = false
+v4l2_monitor.enabled = false
+libcamera_monitor.enabled = false
+default_access.properties["enable-flatpak-portal"] = false
+"""
+WIREPLUMBER_SHARED = "/usr/share/wireplumber"
+
+
+class PipeWireServer:
+    """PipeWire, its session manager (WirePlumber) and its PulseAudio server, in a temporary
+    folder, with one null sink made as a player would make it (pactl load-module
+    module-null-sink); stopped on exit. The same shape as PulseServer."""
+
+    TOOLS = ("pipewire", "wireplumber", "pipewire-pulse", "pw-cli", "pw-metadata", "pactl",
+             "parec")
+
+    def __init__(self):
+        self.folder = None
+        self.processes = []
+
+    def __enter__(self):
+        missing = [tool for tool in self.TOOLS if not shutil.which(tool)]
+        if missing:
+            raise SoundServerNotInstalled("not installed: " + ", ".join(missing))
+        if not os.path.isdir(WIREPLUMBER_SHARED):
+            raise SoundServerNotInstalled(WIREPLUMBER_SHARED + " is missing")
+        self.folder = tempfile.mkdtemp(prefix="qtt-pipewire-")
+        self.runtime = os.path.join(self.folder, "run")
+        os.mkdir(self.runtime, 0o700)
+        self.socket = os.path.join(self.runtime, "pulse", "native")
+        self.clients = alsa_route(self.folder, "type pulse", f"unix:{self.socket}")
+        self._write_session_manager_config()
         try:
-            with open(self.log_path) as f:
-                return " | ".join(f.read().strip().splitlines()[-3:])
-        except OSError:
-            return "(no log)"
+            # Each waits for the one before it to answer on its socket.
+            self._run("pipewire")
+            self._wait_until("pipewire answers", self._pipewire_answers)
+            self._run("wireplumber")
+            self._run("pipewire-pulse")
+            self._wait_until("pipewire-pulse answers", lambda: self._pactl("info"))
+            if not self._pactl("load-module", "module-null-sink", f"sink_name={SINK}",
+                               "rate=44100"):
+                raise SoundServerUnavailable("pipewire-pulse made no null sink: "
+                                             + self._log_tail())
+            # The session manager links new streams to the default sink: ready once it has
+            # taken the null sink as the default.
+            self._wait_until("wireplumber takes the null sink as the default",
+                             self._null_sink_is_default)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            stop(process)
+        self.processes = []
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def client_env(self):
+        """What a client needs to play into the null sink: the PulseAudio server named, and
+        ALSA's default device led to it."""
+        return dict(self.clients)
+
+    def _write_session_manager_config(self):
+        config = os.path.join(self.folder, "wireplumber")
+        for part in ("main.lua.d", "policy.lua.d"):
+            os.makedirs(os.path.join(config, part))
+            for name in os.listdir(os.path.join(WIREPLUMBER_SHARED, part)):
+                os.symlink(os.path.join(WIREPLUMBER_SHARED, part, name),
+                           os.path.join(config, part, name))
+        _write(os.path.join(config, "wireplumber.conf"), WIREPLUMBER_CONF)
+        # Read after the shared settings (50-...) and before they are acted on (90-...).
+        _write(os.path.join(config, "main.lua.d", "60-quiet.lua"), WIREPLUMBER_QUIET)
+
+    def _server_env(self):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("PULSE_", "XDG_", "DBUS_", "PIPEWIRE_", "WIREPLUMBER_"))
+               and k != "DISPLAY"}
+        env.update(HOME=self.folder,
+                   XDG_RUNTIME_DIR=self.runtime,
+                   PULSE_RUNTIME_PATH=os.path.dirname(self.socket),
+                   XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
+                   XDG_STATE_HOME=os.path.join(self.folder, "state"),
+                   WIREPLUMBER_CONFIG_DIR=os.path.join(self.folder, "wireplumber"),
+                   DBUS_SESSION_BUS_ADDRESS="disabled:")
+        return env
+
+    def _run(self, program):
+        log_path = os.path.join(self.folder, program + ".log")
+        with open(log_path, "w") as log:
+            self.processes.append(subprocess.Popen(
+                [program], env=self._server_env(), stdin=subprocess.DEVNULL,
+                stdout=subprocess.DEVNULL, stderr=log, preexec_fn=_end_with_parent))
+        self.processes[-1].log_path = log_path
+
+    def _ask(self, *command):
+        """Runs a client of the private session; its output when it succeeded, else None."""
+        env = dict(self._server_env(), **self.clients)
+        reply = subprocess.run(list(command), env=env, capture_output=True, text=True,
+                               timeout=10)
+        return reply.stdout if reply.returncode == 0 else None
+
+    def _pactl(self, *args):
+        return self._ask("pactl", *args) is not None
+
+    def _pipewire_answers(self):
+        return "id: 0" in (self._ask("pw-cli", "info", "0") or "")
+
+    def _null_sink_is_default(self):
+        reply = self._ask("pw-metadata", "-n", "default", "0", "default.audio.sink") or ""
+        return f'"name":"{SINK}"' in reply
+
+    def _wait_until(self, what, ready, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            ended = [p for p in self.processes if p.poll() is not None]
+            if ended:
+                raise SoundServerUnavailable(f"{ended[0].args[0]} ended at start-up: "
+                                             + _log_tail(ended[0].log_path))
+            if ready():
+                return
+            time.sleep(0.05)
+        raise SoundServerUnavailable(f"waited {timeout:.0f} s until {what}: " + self._log_tail())
+
+    def _log_tail(self):
+        return " / ".join(f"{p.args[0]}: {_log_tail(p.log_path)}" for p in self.processes)
 
 
 class Recorder:

@@ -15,6 +15,7 @@ import time
 import unittest
 
 from layout import LAYOUTS, MAIN_TITLE, OPTIONS_TITLE, SHOP_TITLE, pixels
+from wayland import Weston
 from xsession import WINDOW_MANAGERS, Game, XSession
 
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
@@ -342,31 +343,13 @@ class WaylandSessions(unittest.TestCase):
     where it can place its windows; with Wayland alone it runs natively and says what is lost."""
 
     def setUp(self):
+        # Only a machine without weston skips; one that does not start fails the test.
         if not shutil.which("weston"):
             self.skipTest("weston is not installed")
-        self.runtime = os.path.join("/tmp", f"qtt-wayland-{os.getpid()}")
-        os.makedirs(self.runtime, mode=0o700, exist_ok=True)
-        self.addCleanup(shutil.rmtree, self.runtime, True)
-        self.socket = "wayland-qtt"
-        self.weston = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", f"--socket={self.socket}", "--idle-time=0"],
-            env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self._stop_weston)
-        socket_path = os.path.join(self.runtime, self.socket)
-        deadline = time.monotonic() + 10
-        while not os.path.exists(socket_path):
-            if time.monotonic() > deadline or self.weston.poll() is not None:
-                self.skipTest("weston did not start")
-            time.sleep(0.05)
-
-    def _stop_weston(self):
-        if self.weston.poll() is None:
-            self.weston.terminate()
-        self.weston.wait(timeout=10)
+        self.weston = self.enterContext(Weston())
 
     def wayland_env(self, x, **extra):
-        env = x.env(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket, **extra)
+        env = x.env(**self.weston.env(), **extra)
         env.pop("QT_QPA_PLATFORM", None)
         return env
 

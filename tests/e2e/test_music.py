@@ -1,4 +1,5 @@
-"""The real binary's background music, heard at a private sound server's null sink.
+"""The real binary's background music, heard at a private sound server's null sink: PulseAudio,
+and PipeWire with its PulseAudio server as Debian's own desktop runs it.
 
 Start must make the tune audible, the tune must start again after its end, and Stop must
 silence it. Without any sound output, Start warns once and the game plays on silently.
@@ -11,7 +12,8 @@ import time
 import unittest
 from contextlib import ExitStack
 
-from sound_server import PulseServer, Recorder, SoundServerUnavailable, alsa_route
+from sound_server import (PipeWireServer, PulseServer, Recorder, SoundServerNotInstalled,
+                          alsa_route)
 from xsession import Game, XSession
 
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
@@ -93,16 +95,25 @@ class SoundGame(Game):
         return f"the game is {running}; its stderr: {errors or '(empty)'}"
 
 
-class MusicThroughSoundServer(unittest.TestCase):
+class MusicThroughSoundServer:
+    """The tune through one kind of sound server (SERVER), which only a machine without its
+    programs may skip: one that is there and does not start fails the test."""
+
+    SERVER = None
+
     @classmethod
     def setUpClass(cls):
         cls.resources = ExitStack()
         try:
-            cls.server = cls.resources.enter_context(PulseServer())
-        except SoundServerUnavailable as reason:
+            cls.server = cls.resources.enter_context(cls.SERVER())
+            cls.x = cls.resources.enter_context(XSession())
+        except SoundServerNotInstalled as reason:
             cls.resources.close()
-            raise unittest.SkipTest(f"a private PulseAudio server cannot run here: {reason}")
-        cls.x = cls.resources.enter_context(XSession())
+            raise unittest.SkipTest(f"{cls.SERVER.__name__} cannot run here: {reason}")
+        except BaseException:
+            # No tearDownClass after a failed setUpClass: what started is ended here.
+            cls.resources.close()
+            raise
 
     @classmethod
     def tearDownClass(cls):
@@ -137,6 +148,14 @@ class MusicThroughSoundServer(unittest.TestCase):
                             "the sink is silent a second after Stop")
             self.assertIsNone(game.process.poll(), game.state())
             self.assertEqual(game.search(MAIN_TITLE), [main])
+
+
+class MusicThroughPulseAudio(MusicThroughSoundServer, unittest.TestCase):
+    SERVER = PulseServer
+
+
+class MusicThroughPipeWire(MusicThroughSoundServer, unittest.TestCase):
+    SERVER = PipeWireServer
 
 
 class NoSoundOutput(unittest.TestCase):

@@ -1,8 +1,10 @@
 """A private X server and the real game binary, for tests that look at the game from outside."""
+import ctypes
 import os
-import random
 import re
+import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -15,6 +17,41 @@ WINDOW_MANAGERS = {
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
     "metacity": ["metacity", "--sm-disable", "--no-composite"],
 }
+
+
+def die_with_parent(signal_number=signal.SIGKILL):
+    """Run in a child before it starts: should the test be killed, the child goes too."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal_number)
+
+
+def stop(process, grace=5.0):
+    """Ends a process we started, by its own id: SIGTERM, SIGKILL after a grace period, then
+    reaps it."""
+    if process is None:
+        return
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    process.wait(timeout=10)
+
+
+def read_line(stream, timeout):
+    """One line a child writes on a pipe, or what came before it closed or the time ran out."""
+    deadline = time.monotonic() + timeout
+    text = ""
+    while not text.endswith("\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([stream], [], [], left)[0]:
+            break
+        chunk = os.read(stream.fileno(), 64).decode()
+        if not chunk:
+            break
+        text += chunk
+    return text
 
 
 class XSession:
@@ -33,58 +70,64 @@ class XSession:
         self.cache = None
 
     def __enter__(self):
-        # Test servers started at the same moment can trip over each other: start again until
-        # one answers.
-        for _ in range(5):
-            self._start()
-            if self._answers():
-                if self.window_manager:
-                    self._start_window_manager()
-                return self
+        self._start()
+        try:
+            if self.window_manager:
+                self._start_window_manager()
+        except BaseException:
             self._stop()
-        raise RuntimeError("no private X server could be started")
+            raise
+        return self
 
     def _start_window_manager(self):
         self.wm = subprocess.Popen(WINDOW_MANAGERS[self.window_manager], env=self.env(),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=die_with_parent)
         announced = self.wait_for(
             lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout)
         if not announced or self.wm.poll() is not None:
-            self._stop()
             raise RuntimeError(f"{self.window_manager} did not start")
 
     def _start(self):
-        # A display number of our own, well away from :0 and the low numbers a desktop or another
-        # session's server may hold (even through an abstract socket not visible in /tmp).
-        while True:
-            number = random.randrange(200, 900)
-            if not os.path.exists(f"/tmp/.X{number}-lock"):
-                break
+        # The server takes the first free display itself, holding its lock file, and writes the
+        # number once it listens: two sessions started together cannot pick the same one, and
+        # nothing can answer for a server that did not start. Without -noreset it would start
+        # over whenever its last client left (a probe, an xdotool call), dropping what was set on
+        # the root window and refusing whoever connects meanwhile.
+        self.log = tempfile.TemporaryFile()
+        read_fd, write_fd = os.pipe()
+        try:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0",
+                 f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+                pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=self.log,
+                preexec_fn=die_with_parent)
+        finally:
+            os.close(write_fd)
+        with os.fdopen(read_fd) as reported:
+            number = read_line(reported, timeout=30).strip()
+        if not number.isdigit():
+            self._stop()
+            raise RuntimeError("Xvfb did not start: " + self._log_tail())
         self.display = f":{number}"
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0",
-             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        probe = subprocess.run(["xdpyinfo", "-display", self.display], capture_output=True,
+                               text=True, timeout=30)
+        if probe.returncode != 0:
+            self._stop()
+            raise RuntimeError(f"Xvfb on {self.display} does not answer: {probe.stderr.strip()}")
 
-    def _answers(self):
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline and self.xvfb.poll() is None:
-            probe = subprocess.run(["xdpyinfo", "-display", self.display],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if probe.returncode == 0:
-                return True
-            time.sleep(0.05)
-        return False
+    def _log_tail(self):
+        self.log.seek(0)
+        lines = self.log.read().decode(errors="replace").strip().splitlines()
+        return " | ".join(lines[-3:]) or "(nothing on its error output)"
 
     def _stop(self):
-        if self.wm is not None:
-            if self.wm.poll() is None:
-                self.wm.terminate()
-            self.wm.wait(timeout=10)
-            self.wm = None
-        if self.xvfb.poll() is None:
-            self.xvfb.terminate()
-        self.xvfb.wait(timeout=10)
+        stop(self.wm)
+        self.wm = None
+        if self.xvfb is not None:
+            stop(self.xvfb)
+            self.xvfb = None
+            self.log.close()
 
     def __exit__(self, *exc):
         self._stop()
