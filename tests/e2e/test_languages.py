@@ -12,7 +12,7 @@ import xml.etree.ElementTree as ElementTree
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 
 from a11y import die_with_parent, shown  # noqa: E402
-from layout import MAIN_TITLE  # noqa: E402
+from layout import MAIN_TITLE, SHOP_TITLE  # noqa: E402
 from player import ALL_ON, GameTestCase, Player, ReadableGame, main  # noqa: E402
 import test_keyboard  # noqa: E402
 from test_keyboard import RESET_TIMEOUT, Orca, in_order  # noqa: E402
@@ -119,7 +119,9 @@ class InLanguage(test_keyboard.KeyboardAndScreenReader):
         self.addCleanup(self._stop, game)
         player = Player(self.session, game)
         if not pseudo_language:
-            player.wait_main_window()
+            player.wait_window(MAIN_TITLE, timeout=15)
+            player.wait("the shop", lambda: any(
+                title in self.session.windows() for title in (SHOP_TITLE, SHOP_TITLE_DE)))
         return player
 
     def start_with_the_keyboard(self, player):
