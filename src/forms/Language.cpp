@@ -78,7 +78,8 @@ std::string ChooseLanguage(const std::vector<std::string>& preferred,
 
 std::string SpeakPlayersLanguage(const std::string& folder) {
     std::vector<std::string> preferred;
-    for (const QString& tag : QLocale::system().uiLanguages()) preferred.push_back(tag.toStdString());
+    for (const QString& tag : QLocale::system().uiLanguages())
+        preferred.push_back(tag.toStdString());
     const std::string language = ChooseLanguage(preferred, [&folder](const std::string& name) {
         return QFileInfo::exists(CataloguePath(folder, QString::fromStdString(name)));
     });

@@ -21,7 +21,8 @@ inline std::string Fill(const std::string& text, const std::vector<std::string>&
     std::string filled;
     filled.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t part = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : parts.size();
+        const std::size_t part =
+            i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : parts.size();
         if (text[i] == '%' && part < parts.size() && part < 9) {
             filled += parts[part];
             ++i;

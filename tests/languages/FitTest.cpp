@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "languages/Spoken.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/SplashWindow.h"
 #include "shop/ShopWindow.h"
 #include "shop/SniperWindow.h"
 #include "support/GameFixture.h"
-#include "languages/Spoken.h"
 
 namespace qtt::test {
 namespace {
@@ -46,8 +46,7 @@ struct Fit {
         // A wrapping label's lines run to its edge: its height is what fills up.
         const double across =
             wraps && LinesHeld() > 1 ? 1.0 : 1.0 - double(need.width()) / have.width();
-        const double down =
-            LinesHeld() > 1 ? 1.0 - double(need.height()) / have.height() : 1.0;
+        const double down = LinesHeld() > 1 ? 1.0 - double(need.height()) / have.height() : 1.0;
         return std::min(across, down);
     }
 };
@@ -78,11 +77,10 @@ Fit Measure(const Control& control, const std::string& shown) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = text;
-        const QStyle::SubElement contents = qobject_cast<QCheckBox*>(button)
-                                                ? QStyle::SE_CheckBoxContents
-                                            : qobject_cast<QRadioButton*>(button)
-                                                ? QStyle::SE_RadioButtonContents
-                                                : QStyle::SE_PushButtonContents;
+        const QStyle::SubElement contents =
+            qobject_cast<QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
+            : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                  : QStyle::SE_PushButtonContents;
         fit.need = QSize(metrics.horizontalAdvance(text), metrics.height());
         fit.have = style->subElementRect(contents, &option, button).size();
     }
@@ -113,8 +111,8 @@ protected:
         std::string dots;
         std::vector<std::string> progress{GAME_TEXT("Form3", "Done, READY TO PLAY!?")};
         for (int dot = 0; dot < 6; ++dot)
-            progress.push_back(English({GAME_TEXT("Form3", "-Loading Forms, Settings%1"),
-                                        {dots += "."}}));
+            progress.push_back(
+                English({GAME_TEXT("Form3", "-Loading Forms, Settings%1"), {dots += "."}}));
         return {
             {&main.status,
              {text::kPressStart, text::kXsTurn, text::kOsTurn, text::kXWins, text::kOWins,
@@ -142,8 +140,8 @@ protected:
             }
         for (const PlayedTexts& played : Played())
             for (const std::string& english : played.texts)
-                fits.push_back(Measure(*played.control,
-                                       Shown(played.control->Where().c_str(), english)));
+                fits.push_back(
+                    Measure(*played.control, Shown(played.control->Where().c_str(), english)));
         return fits;
     }
 
@@ -187,8 +185,7 @@ std::vector<std::string> EnglishAndEveryLanguage() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndEveryLanguage, Fits,
-                         ::testing::ValuesIn(EnglishAndEveryLanguage()),
-                         [](const auto& info) {
+                         ::testing::ValuesIn(EnglishAndEveryLanguage()), [](const auto& info) {
                              return info.param.empty() ? std::string("en") : info.param;
                          });
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
+#include <fstream>
 
 #include "languages/Spoken.h"
 #include "shop/Shop.h"
@@ -142,6 +143,23 @@ TEST_F(GermanRound, TheRulesReadEnglishWhileThePlayerReadsGerman) {
     ASSERT_EQ(kit.boxes.size(), 1u);
     EXPECT_EQ(kit.boxes[0].text, "wähl ein Feld");
     EXPECT_EQ(kit.boxes[0].title, "Feld");
+}
+
+TEST_F(GermanRound, TheMusicsBoxesSpeakGerman) {
+    {
+        std::ofstream settings(folder.path / "tictac.ini");
+        settings << "[Options]\nSound=On\n";
+    }
+    Click(app.Main().start); // no tune beside the game
+    ASSERT_EQ(kit.boxes.size(), 1u);
+    EXPECT_EQ(kit.boxes[0].text, "Ungültiger Dateiname oder Fehler.");
+    EXPECT_EQ(kit.boxes[0].title, "quarn tac toe");
+}
+
+TEST_F(GermanRound, AMusicErrorsDetailStaysAsTheSystemGaveIt) {
+    const Phrase unreadable{GAME_TEXT("MsgBox", "The file cannot be read: %1"), {"/tmp/x %1.mid"}};
+    EXPECT_EQ(Shown("MsgBox", unreadable), "Die Datei kann nicht gelesen werden: /tmp/x %1.mid");
+    EXPECT_EQ(English(unreadable), "The file cannot be read: /tmp/x %1.mid");
 }
 
 TEST_F(JapaneseRound, IsEnglishAsWrittenWhereOnlyQtHasTheLanguage) {
