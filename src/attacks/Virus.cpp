@@ -1,3 +1,4 @@
+#include "forms/Words.h"
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -11,8 +12,8 @@
 namespace qtt {
 namespace {
 
-const std::string kSpreading = "The Virus is spreading";
-const std::string kEnded = "The Virus has ended";
+const std::string kSpreading = GAME_TEXT("Form1", "The Virus is spreading");
+const std::string kEnded = GAME_TEXT("Form1", "The Virus has ended");
 
 // Where the virus goes from each start square. The start square is erased first; the paths
 // follow no rule, so they are written out.

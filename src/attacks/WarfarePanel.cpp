@@ -1,3 +1,4 @@
+#include "forms/Words.h"
 #include <iterator>
 #include <string>
 
@@ -9,11 +10,11 @@ namespace {
 
 // The help text while the mouse is over each weapon option, from Atomic Bomb to Cancel Attack.
 const std::string kHelpTexts[] = {
-    "Destructiveness in its prime",
-    "A sweep of the line chosen",
-    "Destroy 1 square",
-    "Click an attack method and hit a square to attack, click the cancel option to forget "
-    "planned warfare",
+    GAME_TEXT("Form1", "Destructiveness in its prime"),
+    GAME_TEXT("Form1", "A sweep of the line chosen"),
+    GAME_TEXT("Form1", "Destroy 1 square"),
+    GAME_TEXT("Form1", "Click an attack method and hit a square to attack, click the cancel "
+                       "option to forget planned warfare"),
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Words.h"
 #include <array>
 #include <string>
 
@@ -27,13 +28,13 @@ struct GameState {
 };
 
 namespace text {
-inline const std::string kPressStart = "Press Start";
-inline const std::string kXsTurn = "X's Turn";
-inline const std::string kOsTurn = "O's Turn";
-inline const std::string kXWins = "X wins";
-inline const std::string kOWins = "O wins";
-inline const std::string kDraw = "Draw!";
-inline const std::string kTurnWasted = "Turn Wasted";
+inline const std::string kPressStart = GAME_TEXT("Form1", "Press Start");
+inline const std::string kXsTurn = GAME_TEXT("Form1", "X's Turn");
+inline const std::string kOsTurn = GAME_TEXT("Form1", "O's Turn");
+inline const std::string kXWins = GAME_TEXT("Form1", "X wins");
+inline const std::string kOWins = GAME_TEXT("Form1", "O wins");
+inline const std::string kDraw = GAME_TEXT("Form1", "Draw!");
+inline const std::string kTurnWasted = GAME_TEXT("Form1", "Turn Wasted");
 inline const std::string kNothingPending = "0";
 } // namespace text
 

@@ -1,4 +1,5 @@
 #include "core/Moves.h"
+#include "forms/Words.h"
 
 #include <vector>
 
@@ -49,9 +50,10 @@ void Reward(GameState& game, const Player& player) {
 bool OutcomeCheck(GameState& game, const std::string& mark, int n) {
     const Player player = PlayerOf(game, mark);
     if (CompletesLine(game, mark, n)) {
-        game.Square(4).SetCaption("WI");
-        game.Square(5).SetCaption("NN");
-        game.Square(6).SetCaption("ER");
+        // The banner across the middle row, a piece a square.
+        game.Square(4).SetCaption(GAME_TEXT("Form1", "WI"));
+        game.Square(5).SetCaption(GAME_TEXT("Form1", "NN"));
+        game.Square(6).SetCaption(GAME_TEXT("Form1", "ER"));
         game.status.SetCaption(player.winText);
         Reward(game, player);
         return true;

@@ -8,13 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "forms/Language.h"
 #include "forms/Widgets.h"
 
 namespace qtt {
 
 Control::Control(const ControlSpec& design, QWidget* widget)
-    : widget_(widget), name_(design.name), kind_(design.kind), left_(design.left), top_(design.top),
-      width_(design.width), height_(design.height) {}
+    : caption_(design.caption), widget_(widget),
+      where_(widget->window()->objectName().toStdString()), name_(design.name), kind_(design.kind),
+      left_(design.left), top_(design.top), width_(design.width), height_(design.height) {}
 
 Control::~Control() = default;
 
@@ -34,10 +36,13 @@ void Control::RaiseKeyPress(int keyAscii) const {
 }
 
 void Control::SetAccessibleName(const std::string& name) {
-    widget_->setAccessibleName(QString::fromStdString(name));
+    widget_->setAccessibleName(QString::fromStdString(Shown(where_.c_str(), name)));
+}
+void Control::SetAccessibleName(const Phrase& name) {
+    widget_->setAccessibleName(QString::fromStdString(Shown(where_.c_str(), name)));
 }
 void Control::SetAccessibleDescription(const std::string& text) {
-    widget_->setAccessibleDescription(QString::fromStdString(text));
+    widget_->setAccessibleDescription(QString::fromStdString(Shown(where_.c_str(), text)));
 }
 
 namespace {
@@ -57,12 +62,20 @@ void Control::SetAccessibleHidden(bool hidden) {
     if (auto* label = dynamic_cast<LabelWidget*>(widget_)) label->SetAccessibleHidden(hidden);
 }
 
-std::string Label::Caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
 void Label::SetCaption(const std::string& text) {
-    static_cast<LabelWidget*>(widget_)->ShowCaption(QString::fromStdString(text), true);
+    caption_ = text;
+    static_cast<LabelWidget*>(widget_)->ShowCaption(
+        QString::fromStdString(Shown(Where().c_str(), text)), true);
+}
+void Label::SetCaption(const Phrase& text) {
+    caption_ = English(text);
+    static_cast<LabelWidget*>(widget_)->ShowCaption(
+        QString::fromStdString(Shown(Where().c_str(), text)), true);
 }
 void Label::SetCaptionQuietly(const std::string& text) {
-    static_cast<LabelWidget*>(widget_)->ShowCaption(QString::fromStdString(text), false);
+    caption_ = text;
+    static_cast<LabelWidget*>(widget_)->ShowCaption(
+        QString::fromStdString(Shown(Where().c_str(), text)), false);
 }
 void Label::DescribeBy(std::function<std::string(const std::string&)> describe) {
     auto* label = static_cast<LabelWidget*>(widget_);
@@ -70,23 +83,12 @@ void Label::DescribeBy(std::function<std::string(const std::string&)> describe) 
         label->DescribeBy(nullptr);
         return;
     }
-    label->DescribeBy([describe = std::move(describe)](const QString& caption) {
-        return QString::fromStdString(describe(caption.toStdString()));
+    label->DescribeBy([describe = std::move(describe), where = Where()](const QString& caption) {
+        return QString::fromStdString(Shown(where.c_str(), describe(caption.toStdString())));
     });
 }
 void Label::SetLive(bool live) { static_cast<LabelWidget*>(widget_)->SetLive(live); }
 
-std::string CommandButton::Caption() const {
-    return static_cast<QPushButton*>(widget_)->text().toStdString();
-}
-
-std::string Frame::Caption() const {
-    return static_cast<QGroupBox*>(widget_)->title().toStdString();
-}
-
-std::string OptionButton::Caption() const {
-    return static_cast<QRadioButton*>(widget_)->text().toStdString();
-}
 bool OptionButton::Value() const { return static_cast<QRadioButton*>(widget_)->isChecked(); }
 void OptionButton::SetValue(bool on) {
     auto* button = static_cast<QRadioButton*>(widget_);
@@ -102,9 +104,6 @@ void OptionButton::SetValue(bool on) {
     }
 }
 
-std::string CheckBox::Caption() const {
-    return static_cast<QCheckBox*>(widget_)->text().toStdString();
-}
 bool CheckBox::Value() const { return static_cast<QCheckBox*>(widget_)->isChecked(); }
 void CheckBox::SetValue(bool on) {
     auto* box = static_cast<QCheckBox*>(widget_);

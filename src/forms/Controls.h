@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/Layout.h"
+#include "forms/Words.h"
 
 class QWidget;
 
@@ -18,6 +19,8 @@ public:
 
     const std::string& Name() const { return name_; }
     Kind ControlKind() const { return kind_; }
+    // The designer name of the window the control stands in: where its texts are translated.
+    const std::string& Where() const { return where_; }
 
     bool Enabled() const;
     void SetEnabled(bool on);
@@ -36,9 +39,10 @@ public:
     QWidget* Widget() const { return widget_; }
 
     // What assistive technology reads of the control, beside its caption, which stays as it is:
-    // a name of its own (an empty one: the caption is the name) and a description. Read back as
-    // a screen reader reads them.
+    // a name of its own (an empty one: the caption is the name) and a description, both in the
+    // player's language. Read back as a screen reader reads them.
     void SetAccessibleName(const std::string& name);
+    void SetAccessibleName(const Phrase& name);
     void SetAccessibleDescription(const std::string& text);
     std::string AccessibleName() const;
     std::string AccessibleDescription() const;
@@ -52,9 +56,12 @@ public:
     void RaiseKeyPress(int keyAscii) const;
 
 protected:
+    // The English caption, which the game reads and writes; the widget shows its translation.
+    std::string caption_;
     QWidget* widget_;
 
 private:
+    std::string where_;
     std::string name_;
     Kind kind_;
     double left_, top_, width_, height_;
@@ -63,14 +70,16 @@ private:
 class Label : public Control {
 public:
     using Control::Control;
-    std::string Caption() const;
+    // The English caption; the player reads its translation.
+    const std::string& Caption() const { return caption_; }
     // A change of caption is announced to assistive technology: the text removed and inserted,
     // the name where the caption is the name, the description that follows the caption, and a
     // live label's announcement.
     void SetCaption(const std::string& text);
+    void SetCaption(const Phrase& text);
     // Only shown, not announced: the frames of an animation, whose last caption is announced.
     void SetCaptionQuietly(const std::string& text);
-    // The description follows the caption: describe(caption) from now on.
+    // The description follows the caption as shown: describe(caption) from now on, translated.
     void DescribeBy(std::function<std::string(const std::string& caption)> describe);
     // A live region: a status line whose every announced change a screen reader speaks as it
     // happens, whatever has the keyboard focus.
@@ -80,13 +89,13 @@ public:
 class CommandButton : public Control {
 public:
     using Control::Control;
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
 };
 
 class Frame : public Control {
 public:
     using Control::Control;
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
 };
 
 // Option buttons and check boxes: setting the value from code runs the Click action when the
@@ -94,7 +103,7 @@ public:
 class OptionButton : public Control {
 public:
     using Control::Control;
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     bool Value() const;
     void SetValue(bool on);
 };
@@ -102,7 +111,7 @@ public:
 class CheckBox : public Control {
 public:
     using Control::Control;
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     bool Value() const;
     void SetValue(bool on);
 };

@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "forms/Language.h"
 #include "forms/PictureFile.h"
 #include "forms/Runtime.h"
 #include "forms/Twips.h"
@@ -68,6 +69,12 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+// A designed caption as the player reads it, in the language of the window that shows it.
+QString ShownOn(const QWidget* parent, const char* caption) {
+    const std::string where = parent->window()->objectName().toStdString();
+    return QString::fromStdString(Shown(where.c_str(), std::string(caption)));
+}
+
 std::unique_ptr<Control> MakeLabel(const ControlSpec& c, QWidget* parent) {
     auto* widget = new LabelWidget(parent);
     std::unique_ptr<Control> control;
@@ -83,7 +90,7 @@ std::unique_ptr<Control> MakeLabel(const ControlSpec& c, QWidget* parent) {
     } else {
         control = std::make_unique<Label>(c, widget);
         widget->setTextFormat(Qt::PlainText);
-        widget->SetFirstCaption(QString::fromUtf8(c.caption));
+        widget->SetFirstCaption(ShownOn(parent, c.caption));
         widget->setAlignment(ToQt(c.props.align));
         widget->setWordWrap(c.props.wordWrap);
         widget->setAutoFillBackground(!c.props.transparent);
@@ -99,7 +106,7 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
     case Kind::Label:
     case Kind::Image: return MakeLabel(c, parent);
     case Kind::CommandButton: {
-        auto* widget = new QPushButton(QString::fromUtf8(c.caption), parent);
+        auto* widget = new QPushButton(ShownOn(parent, c.caption), parent);
         widget->setAutoDefault(false);
         auto control = std::make_unique<CommandButton>(c, widget);
         QObject::connect(widget, &QPushButton::clicked,
@@ -108,7 +115,7 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
     }
     case Kind::OptionButton: {
         auto* widget = new OptionWidget(parent);
-        widget->setText(QString::fromUtf8(c.caption));
+        widget->setText(ShownOn(parent, c.caption));
         widget->setChecked(c.props.value);
         auto control = std::make_unique<OptionButton>(c, widget);
         widget->Attach(control.get());
@@ -117,14 +124,14 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
         return control;
     }
     case Kind::CheckBox: {
-        auto* widget = new QCheckBox(QString::fromUtf8(c.caption), parent);
+        auto* widget = new QCheckBox(ShownOn(parent, c.caption), parent);
         widget->setChecked(c.props.value);
         auto control = std::make_unique<CheckBox>(c, widget);
         QObject::connect(widget, &QCheckBox::clicked, [raw = control.get()] { raw->RaiseClick(); });
         return control;
     }
     case Kind::Frame: {
-        auto* widget = new QGroupBox(QString::fromUtf8(c.caption), parent);
+        auto* widget = new QGroupBox(ShownOn(parent, c.caption), parent);
         return std::make_unique<Frame>(c, widget);
     }
     case Kind::Shape: return std::make_unique<Shape>(c, new ShapeWidget(parent));
@@ -269,7 +276,7 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
 } // namespace
 
 Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
-    : name_(design.name), border_(design.border) {
+    : name_(design.name), caption_(design.caption), border_(design.border) {
     EnsureRuntime();
     [[maybe_unused]] static const bool accessible =
         (QAccessible::installFactory(AccessibleFor), true);
@@ -278,7 +285,7 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
     [[maybe_unused]] static const bool font = (QApplication::setFont(MakeFont(FontSpec{})), true);
     window_ = std::make_unique<FormWindow>(this, design);
     window_->setObjectName(QString::fromUtf8(design.name));
-    window_->setWindowTitle(QString::fromStdString(design.caption));
+    window_->setWindowTitle(QString::fromStdString(Shown(design.name, design.caption)));
     window_->setFont(MakeFont(FontSpec{}));
     if (design.blackBackground) {
         QPalette palette = window_->palette();
@@ -314,9 +321,13 @@ Form::~Form() {
     if (loaded_) --loadedForms;
 }
 
-std::string Form::Caption() const { return window_->windowTitle().toStdString(); }
 void Form::SetCaption(const std::string& text) {
-    window_->setWindowTitle(QString::fromStdString(text));
+    caption_ = text;
+    window_->setWindowTitle(QString::fromStdString(Shown(name_.c_str(), text)));
+}
+void Form::SetCaption(const Phrase& text) {
+    caption_ = English(text);
+    window_->setWindowTitle(QString::fromStdString(Shown(name_.c_str(), text)));
 }
 
 double Form::Left() const { return ToTwips(leftPx_); }

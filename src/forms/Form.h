@@ -8,6 +8,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Layout.h"
+#include "forms/Words.h"
 
 class QWidget;
 
@@ -43,8 +44,10 @@ public:
     Form& operator=(const Form&) = delete;
 
     const std::string& Name() const { return name_; }
-    std::string Caption() const;
+    // The English caption; the frame shows its translation.
+    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& text);
+    void SetCaption(const Phrase& text);
 
     double Left() const;
     double Top() const;
@@ -105,6 +108,7 @@ private:
     template <class T> T& As(const std::string& name) const;
 
     std::string name_;
+    std::string caption_;
     Border border_;
     bool loaded_ = false;
     bool topmost_ = false;

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "forms/Language.h"
 #include "forms/Runtime.h"
 
 namespace qtt {
@@ -25,6 +26,9 @@ public:
 
 MessagePresenter* installedPresenter = nullptr;
 
+// Where the boxes' texts are marked.
+constexpr const char* kBoxes = "MsgBox";
+
 } // namespace
 
 std::string DisplayText(const std::string& text) {
@@ -44,9 +48,14 @@ std::string DisplayText(const std::string& text) {
 void InstallPresenter(MessagePresenter* presenter) { installedPresenter = presenter; }
 
 void MsgBox(const std::string& text, int style, const std::string& title) {
+    MsgBox(Phrase{text}, style, title);
+}
+
+void MsgBox(const Phrase& text, int style, const std::string& title) {
     static QtPresenter real;
     MessagePresenter& presenter = installedPresenter ? *installedPresenter : real;
-    presenter.Present(text, style, title.empty() ? std::string(kProgramTitle) : title);
+    presenter.Present(Shown(kBoxes, text), style,
+                      Shown(kBoxes, title.empty() ? std::string(kProgramTitle) : title));
 }
 
 } // namespace qtt

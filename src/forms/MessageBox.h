@@ -2,15 +2,19 @@
 #include <string>
 
 #include "forms/MessageStyle.h"
+#include "forms/Words.h"
 
 namespace qtt {
 
-// A modal box with the text, the title (the program's title when empty) and one OK button.
+// A modal box with the text, the title (the program's title when empty) and one OK button, in
+// the player's language: texts marked GAME_TEXT("MsgBox", ...).
 void MsgBox(const std::string& text, int style = kPlain, const std::string& title = {});
+void MsgBox(const Phrase& text, int style = kPlain, const std::string& title = {});
 
 class MessagePresenter {
 public:
     virtual ~MessagePresenter() = default;
+    // The texts as the player reads them.
     virtual void Present(const std::string& text, int style, const std::string& title) = 0;
 };
 // Tests record the boxes instead of showing them; nullptr restores the real boxes.

@@ -1,4 +1,5 @@
 #pragma once
+#include "forms/Words.h"
 #include <functional>
 #include <string>
 
@@ -11,7 +12,7 @@ void EnsureRuntime();
 std::string MapFontFamily(const std::string& family);
 
 // The program's title, shown on message boxes given no title of their own.
-inline constexpr const char* kProgramTitle = "quarn tac toe";
+inline constexpr const char* kProgramTitle = GAME_TEXT("MsgBox", "quarn tac toe");
 
 // Ends the program at once: no other unload handler runs and no waiting handler resumes.
 [[noreturn]] void EndProgram();

@@ -1,4 +1,5 @@
 #include "shell/App.h"
+#include "forms/Words.h"
 
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
@@ -77,11 +78,15 @@ bool App::Host::ProcessEvents() { return DoEvents(); }
 bool App::Host::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
 void App::Host::Wake() { WakePump(); }
 void App::Host::MessageBox(const std::string& text, int style) { MsgBox(text, style); }
+void App::Host::MessageBox(const std::string& text, const std::string& detail, int style) {
+    MsgBox(Phrase{text, {detail}}, style);
+}
 // The options can be changed only between games.
 void App::OpenOptions() {
     Form1& main = Main();
     if (main.stop.Enabled()) {
-        MsgBox("Stop current game to enter options", kPlain, "quarn tac toe");
+        MsgBox(GAME_TEXT("MsgBox", "Stop current game to enter options"), kPlain,
+               GAME_TEXT("MsgBox", "quarn tac toe"));
         return;
     }
     main.SetState(WindowState::Minimised);

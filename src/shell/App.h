@@ -57,6 +57,7 @@ private:
         bool ProcessEventsUntilWoken() override;
         void Wake() override;
         void MessageBox(const std::string& text, int style) override;
+        void MessageBox(const std::string& text, const std::string& detail, int style) override;
     } musicHost_;
 };
 

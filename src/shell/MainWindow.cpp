@@ -15,8 +15,10 @@
 namespace qtt {
 namespace {
 
+Phrase Title() { return {GAME_TEXT("Form1", "quarn tac toe - %1"), {kWebAddress}}; }
+
 const FormSpec kForm1{.name = "Form1",
-                      .caption = std::string("quarn tac toe - ") + kWebAddress,
+                      .caption = English(Title()),
                       .border = Border::FixedSingle,
                       .clientWidth = 6030,
                       .clientHeight = 3615,
@@ -39,27 +41,32 @@ constexpr GridCell kStrikeGrid[] = {
 
 } // namespace
 
-std::string InfoText() {
-    return std::string("QuarnTacToe v\u00b3") + "\r" + "Made with C++20 and Qt 6" + "\r" +
-           "I have pretty much given up on the whole human vs computer option because its "
-           "sooooooo fuckin hard, it can be done and probably is not that hard, but it would "
-           "seriously lag the game and take me well over 2 straight weeks to do it. This does "
-           "have more options than the last, more art for sure, and is the final installment of "
-           "it. So enjoy the game. O, and.... A draw results ina win for the last person to "
-           "click a square, i only did that because you could easily make a game last for hours "
-           "and a draw is somewhat impossible unless you disable all theplanned warfare." +
-           "\r" + kWebAddress;
+Phrase InfoPhrase() {
+    return {GAME_TEXT("MsgBox",
+                      "QuarnTacToe v\u00b3\rMade with C++20 and Qt 6\rI have pretty much given up "
+                      "on the whole human vs computer option because its sooooooo fuckin hard, it "
+                      "can be done and probably is not that hard, but it would seriously lag the "
+                      "game and take me well over 2 straight weeks to do it. This does have more "
+                      "options than the last, more art for sure, and is the final installment of "
+                      "it. So enjoy the game. O, and.... A draw results ina win for the last "
+                      "person to click a square, i only did that because you could easily make a "
+                      "game last for hours and a draw is somewhat impossible unless you disable "
+                      "all theplanned warfare.\r%1"),
+            {kWebAddress}};
 }
 
-std::string BugsText() {
-    return std::string("Bugs: report them to ") + kMailAddress +
-           ", i wont re-release the game but i might fix the bug for myself. however, if you "
-           "find one, it might work to your advantage, you never know. For the take one square "
-           "option it used to let you have 2 turns, it was weird. I think i might add a cheat "
-           "where you type something on the buy form and it gives you $1000";
+Phrase BugsPhrase() {
+    return {GAME_TEXT("MsgBox",
+                      "Bugs: report them to %1, i wont re-release the game but i might fix the "
+                      "bug for myself. however, if you find one, it might work to your advantage, "
+                      "you never know. For the take one square option it used to let you have 2 "
+                      "turns, it was weird. I think i might add a cheat where you type something "
+                      "on the buy form and it gives you $1000"),
+            {kMailAddress}};
 }
 
 Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(app) {
+    SetCaption(Title()); // the address is no part of the translation
     OnLoad = [this] { Form_Load(); };
     OnUnload = [this] { Form_Unload(); };
     const auto bigLabels = BigLabels();
@@ -139,8 +146,8 @@ void Form1::Stop_Click() {
 }
 
 void Form1::Info_Click() {
-    MsgBox(InfoText(), kPlain, "info");
-    MsgBox(BugsText(), kPlain, "bugs");
+    MsgBox(InfoPhrase(), kPlain, GAME_TEXT("MsgBox", "info"));
+    MsgBox(BugsPhrase(), kPlain, GAME_TEXT("MsgBox", "bugs"));
 }
 
 } // namespace qtt

@@ -73,8 +73,10 @@ private:
     App& app_;
 };
 
-// The two Info boxes' texts.
-std::string InfoText();
-std::string BugsText();
+// The two Info boxes' texts, and the same as the player reads them.
+Phrase InfoPhrase();
+Phrase BugsPhrase();
+inline std::string InfoText() { return English(InfoPhrase()); }
+inline std::string BugsText() { return English(BugsPhrase()); }
 
 } // namespace qtt

@@ -2,6 +2,7 @@
 // and strike from the Planned Warfare panel, and a screen reader reads every square by its
 // number, the strike grid by its targets, the scores by their owners and the status line as a
 // live region. Nothing here changes what a click does.
+#include "forms/Words.h"
 #include <string>
 
 #include "attacks/PanelSizes.h"
@@ -14,7 +15,7 @@ std::string Number(int n) { return std::to_string(n); }
 
 // A square reads its mark, the banner piece it holds, or "empty".
 std::string SquareContent(const std::string& caption) {
-    return caption.empty() ? "empty" : caption;
+    return caption.empty() ? GAME_TEXT("Form1", "empty") : caption;
 }
 
 std::string AsShown(const std::string& caption) { return caption; }
@@ -26,14 +27,14 @@ void Form1::MakeAccessible() {
     const auto topStrips = TopStrips();
     for (int n = 1; n <= 9; ++n) {
         Label& square = *bigLabels[static_cast<std::size_t>(n - 1)];
-        square.SetAccessibleName("Square " + Number(n));
+        square.SetAccessibleName(Phrase{GAME_TEXT("Form1", "Square %1"), {Number(n)}});
         square.DescribeBy(SquareContent);
         // The strip across the top of a cell is the same square again, for the mouse only.
         topStrips[static_cast<std::size_t>(n - 1)]->SetAccessibleHidden(true);
-        StrikeCell(n).SetAccessibleName("Target " + Number(n));
+        StrikeCell(n).SetAccessibleName(Phrase{GAME_TEXT("Form1", "Target %1"), {Number(n)}});
     }
-    scoreX.SetAccessibleName("X's score");
-    scoreO.SetAccessibleName("O's score");
+    scoreX.SetAccessibleName(GAME_TEXT("Form1", "X's score"));
+    scoreO.SetAccessibleName(GAME_TEXT("Form1", "O's score"));
     scoreX.DescribeBy(AsShown);
     scoreO.DescribeBy(AsShown);
     status.SetLive(true);

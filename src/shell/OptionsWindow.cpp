@@ -1,10 +1,11 @@
 #include "shell/OptionsWindow.h"
+#include "forms/Words.h"
 
 namespace qtt {
 namespace {
 
 const FormSpec kForm2{.name = "Form2",
-                      .caption = "Program Options",
+                      .caption = GAME_TEXT("Form2", "Program Options"),
                       .border = Border::FixedSingle,
                       .clientWidth = 5655,
                       .clientHeight = 1215,
@@ -17,16 +18,23 @@ const Props kSelected{.value = true};
 const ControlSpec kForm2Layout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
     {"Frame1", Kind::Frame, "", 0, 0, 5655, 1215, ""},
-    {"Frame2", Kind::Frame, "Frame1", 120, 120, 1815, 975, "Player Options"},
-    {"Option1", Kind::OptionButton, "Frame2", 120, 240, 1575, 255, "Human/Human", kSelected},
-    {"Option2", Kind::OptionButton, "Frame2", 120, 600, 1575, 255, "Computer/Human"},
-    {"Frame3", Kind::Frame, "Frame1", 2040, 120, 1335, 975, "Game Sound"},
-    {"Option3", Kind::OptionButton, "Frame3", 120, 240, 615, 255, "On", kSelected},
-    {"Option4", Kind::OptionButton, "Frame3", 120, 600, 615, 255, "Off"},
-    {"Frame4", Kind::Frame, "Frame1", 3480, 120, 2055, 975, "Destruction Controls"},
-    {"Check1", Kind::CheckBox, "Frame4", 120, 240, 975, 255, "Random", kSelected},
-    {"Check2", Kind::CheckBox, "Frame4", 120, 490, 975, 195, "Squerpes", kSelected},
-    {"Check3", Kind::CheckBox, "Frame4", 120, 720, 1815, 195, "Planned Warfare", kSelected},
+    {"Frame2", Kind::Frame, "Frame1", 120, 120, 1815, 975, GAME_TEXT("Form2", "Player Options")},
+    {"Option1", Kind::OptionButton, "Frame2", 120, 240, 1575, 255,
+     GAME_TEXT("Form2", "Human/Human"), kSelected},
+    {"Option2", Kind::OptionButton, "Frame2", 120, 600, 1575, 255,
+     GAME_TEXT("Form2", "Computer/Human")},
+    {"Frame3", Kind::Frame, "Frame1", 2040, 120, 1335, 975, GAME_TEXT("Form2", "Game Sound")},
+    {"Option3", Kind::OptionButton, "Frame3", 120, 240, 615, 255, GAME_TEXT("Form2", "On"),
+     kSelected},
+    {"Option4", Kind::OptionButton, "Frame3", 120, 600, 615, 255, GAME_TEXT("Form2", "Off")},
+    {"Frame4", Kind::Frame, "Frame1", 3480, 120, 2055, 975,
+     GAME_TEXT("Form2", "Destruction Controls")},
+    {"Check1", Kind::CheckBox, "Frame4", 120, 240, 975, 255, GAME_TEXT("Form2", "Random"),
+     kSelected},
+    {"Check2", Kind::CheckBox, "Frame4", 120, 490, 975, 195, GAME_TEXT("Form2", "Squerpes"),
+     kSelected},
+    {"Check3", Kind::CheckBox, "Frame4", 120, 720, 1815, 195, GAME_TEXT("Form2", "Planned Warfare"),
+     kSelected},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "shell/SplashWindow.h"
+#include "forms/Words.h"
 
 #include <array>
 
@@ -25,9 +26,10 @@ const Props kOverPicture{.transparent = true, .whiteText = true};
 const ControlSpec kForm3Layout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
     {"Image1", Kind::Image, "", 0, 0, 4830, 4065, "", {.picture = "splash.bmp"}},
-    {"Label2", Kind::Label, "", 120, 3600, 2295, 255, "-The true crime is if you lose...",
-     kOverPicture},
-    {"Label1", Kind::Label, "", 120, 3840, 4575, 255, "-Loading Forms, Settings", kOverPicture},
+    {"Label2", Kind::Label, "", 120, 3600, 2295, 255,
+     GAME_TEXT("Form3", "-The true crime is if you lose..."), kOverPicture},
+    {"Label1", Kind::Label, "", 120, 3840, 4575, 255,
+     GAME_TEXT("Form3", "-Loading Forms, Settings"), kOverPicture},
 };
 
 } // namespace
@@ -35,9 +37,10 @@ const ControlSpec kForm3Layout[] = {
 Form3::Form3(App& app) : Form(kForm3, kForm3Layout), app_(app) {
     OnLoad = [this] { Form_Load(); };
     // The picture, described for a screen reader in a few words.
-    GetImage("Image1").SetAccessibleName("quarn tac toe");
+    GetImage("Image1").SetAccessibleName(GAME_TEXT("Form3", "quarn tac toe"));
     GetImage("Image1").SetAccessibleDescription(
-        "Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion");
+        GAME_TEXT("Form3", "Title picture: a tic-tac-toe board of crosses and noughts, hit by an "
+                           "explosion"));
     loadingTimer.OnTimer = [this] { ShowLoading(); };
 }
 
@@ -47,7 +50,10 @@ void Form3::Form_Load() {
     loadingTimer.SetEnabled(true);
 }
 
-void Form3::AddDot() { progress.SetCaption(progress.Caption() + "."); }
+void Form3::AddDot() {
+    dots_ += '.';
+    progress.SetCaption(Phrase{GAME_TEXT("Form3", "-Loading Forms, Settings%1"), {dots_}});
+}
 
 void Form3::ShowLoading() {
     Wait(2);
@@ -69,7 +75,7 @@ void Form3::ShowLoading() {
             Wait(0.2);
         }
     }
-    progress.SetCaption("Done, READY TO PLAY!?");
+    progress.SetCaption(GAME_TEXT("Form3", "Done, READY TO PLAY!?"));
     Wait(0.3);
     SetState(WindowState::Minimised);
     Wait(0.1);

@@ -21,6 +21,7 @@ private:
     void AddDot();
 
     App& app_;
+    std::string dots_; // the progress line's dots so far
 };
 
 } // namespace qtt

@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "forms/Language.h"
+#include "paths/ProgramFiles.h"
 #include "shell/App.h"
 #include "shell/Platform.h"
 #include "sound/MusicPlayer.h"
@@ -8,6 +10,7 @@ int main(int argc, char* argv[]) {
     qtt::ChoosePlatformFromEnvironment();
     QApplication application(argc, argv);
     QApplication::setApplicationName("quarn tac toe");
+    qtt::SpeakPlayersLanguage(qtt::ProgramFile(qtt::kCatalogueFolder));
     // The main window's Unload ends the program; nothing else may.
     QApplication::setQuitOnLastWindowClosed(false);
     qtt::App app(qtt::ModuleMusic());

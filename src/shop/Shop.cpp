@@ -1,4 +1,5 @@
 #include "shop/Shop.h"
+#include "forms/Words.h"
 
 #include <optional>
 
@@ -33,7 +34,7 @@ void Buy(GameState& game, Item item, const std::function<void()>& showCutScene) 
     const double price = PriceOf(item);
     const double money = ReadNumber(buyer->money.Caption());
     if (money < price) {
-        MsgBox("Not enough money.", kPlain, "money");
+        MsgBox(GAME_TEXT("MsgBox", "Not enough money."), kPlain, GAME_TEXT("MsgBox", "money"));
         return;
     }
     buyer->money.SetCaption(NumberText(money - price));
@@ -45,7 +46,7 @@ void Buy(GameState& game, Item item, const std::function<void()>& showCutScene) 
         break;
     case Item::TakeASquare:
         game.pendingTake.SetText(buyer->mark);
-        MsgBox("choose a square", kPlain, "square");
+        MsgBox(GAME_TEXT("MsgBox", "choose a square"), kPlain, GAME_TEXT("MsgBox", "square"));
         break;
     case Item::HydrogenBomb:
         game.roundReset.SetEnabled(true);

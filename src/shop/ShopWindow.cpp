@@ -1,10 +1,11 @@
 #include "shop/ShopWindow.h"
+#include "forms/Words.h"
 
 namespace qtt {
 namespace {
 
 const FormSpec kForm4{.name = "Form4",
-                      .caption = "Item To Buy",
+                      .caption = GAME_TEXT("Form4", "Item To Buy"),
                       .border = Border::FixedSingle,
                       .clientWidth = 2655,
                       .clientHeight = 1935,
@@ -18,14 +19,14 @@ const Props kOnFrame{.transparent = true};
 const ControlSpec kForm4Layout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
     {"Frame1", Kind::Frame, "", 0, 0, 2655, 1935, ""},
-    {"Label1", Kind::Label, "Frame1", 120, 240, 375, 255, "X: $", kOnFrame},
+    {"Label1", Kind::Label, "Frame1", 120, 240, 375, 255, GAME_TEXT("Form4", "X: $"), kOnFrame},
     {"Label3", Kind::Label, "Frame1", 480, 240, 1815, 255, "0", kOnFrame},
-    {"Label2", Kind::Label, "Frame1", 120, 480, 375, 255, "O: $", kOnFrame},
+    {"Label2", Kind::Label, "Frame1", 120, 480, 375, 255, GAME_TEXT("Form4", "O: $"), kOnFrame},
     {"Label4", Kind::Label, "Frame1", 480, 480, 1815, 255, "0", kOnFrame},
-    {"Option1", Kind::OptionButton, "Frame1", 120, 720, 2175, 255, "Sniper ($300)", {.value = true}},
-    {"Option3", Kind::OptionButton, "Frame1", 120, 960, 2415, 255, "Hydrogen Bomb ($100)"},
-    {"Option2", Kind::OptionButton, "Frame1", 120, 1200, 2415, 255, "Take A Square ($50)"},
-    {"Command1", Kind::CommandButton, "Frame1", 120, 1560, 2415, 255, "Buy", {.isDefault = true}},
+    {"Option1", Kind::OptionButton, "Frame1", 120, 720, 2175, 255, GAME_TEXT("Form4", "Sniper ($300)"), {.value = true}},
+    {"Option3", Kind::OptionButton, "Frame1", 120, 960, 2415, 255, GAME_TEXT("Form4", "Hydrogen Bomb ($100)")},
+    {"Option2", Kind::OptionButton, "Frame1", 120, 1200, 2415, 255, GAME_TEXT("Form4", "Take A Square ($50)")},
+    {"Command1", Kind::CommandButton, "Frame1", 120, 1560, 2415, 255, GAME_TEXT("Form4", "Buy"), {.isDefault = true}},
 };
 // clang-format on
 
@@ -39,8 +40,8 @@ Form4::Form4(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
     for (OptionButton* option : {&sniper, &takeASquare, &hydrogenBomb})
         option->KeyPress = [this](int keyAscii) { Option_KeyPress(keyAscii); };
     // A screen reader reads each amount with its owner; the captions stay "0", "50", ...
-    moneyX.SetAccessibleName("X's money");
-    moneyO.SetAccessibleName("O's money");
+    moneyX.SetAccessibleName(GAME_TEXT("Form4", "X's money"));
+    moneyO.SetAccessibleName(GAME_TEXT("Form4", "O's money"));
     for (Label* money : {&moneyX, &moneyO})
         money->DescribeBy([](const std::string& amount) { return amount; });
 }

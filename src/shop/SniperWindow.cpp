@@ -1,4 +1,5 @@
 #include "shop/SniperWindow.h"
+#include "forms/Words.h"
 
 #include "forms/Slide.h"
 #include "forms/Wait.h"
@@ -40,11 +41,13 @@ constexpr Slide kUncoverTarget{.edge = SizeEdge::Width,
 Form5::Form5() : Form(kForm5, kForm5Layout) {
     OnLoad = [this] { Form_Load(); };
     // The pictures, described for a screen reader in a few words.
-    GetImage("Image1").SetAccessibleName("Sniper");
-    GetImage("Image1").SetAccessibleDescription("A rifleman kneels under a night sky, aiming");
-    GetImage("Image3").SetAccessibleName("Muzzle flash");
-    GetImage("Image2").SetAccessibleName("Target");
-    GetImage("Image2").SetAccessibleDescription("An archery target, hit in the centre");
+    GetImage("Image1").SetAccessibleName(GAME_TEXT("Form5", "Sniper"));
+    GetImage("Image1").SetAccessibleDescription(
+        GAME_TEXT("Form5", "A rifleman kneels under a night sky, aiming"));
+    GetImage("Image3").SetAccessibleName(GAME_TEXT("Form5", "Muzzle flash"));
+    GetImage("Image2").SetAccessibleName(GAME_TEXT("Form5", "Target"));
+    GetImage("Image2").SetAccessibleDescription(
+        GAME_TEXT("Form5", "An archery target, hit in the centre"));
     sceneTimer.OnTimer = [this] { PlayScene(); };
 }
 

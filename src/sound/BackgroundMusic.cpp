@@ -36,7 +36,8 @@ bool Send(const std::string& command, std::string& reply) {
 }
 
 void ReportAndClose(MusicHost& host, int code) {
-    host.MessageBox(Trimmed(MciGetErrorString(code)), kWarning);
+    const MciErrorParts error = MciGetErrorParts(code);
+    host.MessageBox(error.text, Trimmed(error.detail), kWarning);
     std::string reply;
     Send("close yada", reply);
 }
@@ -71,7 +72,7 @@ void KeepLooping(MusicHost& host) {
 
 void PlayMusic(MusicHost& host, const std::string& path, bool repeat) {
     if (!IsReadableRegularFile(path)) {
-        host.MessageBox("Invalid Filename or Error.", kInformation);
+        host.MessageBox(GAME_TEXT("MsgBox", "Invalid Filename or Error."), kInformation);
         return;
     }
     std::string reply;

@@ -2,29 +2,36 @@
 
 #include <array>
 
+#include "forms/Words.h"
+
 namespace qtt {
 
 namespace {
 
 struct ErrorText {
     MciError code;
-    const char* text; // "%s" stands for the detail of the last failure
+    const char* text; // "%1" stands for the detail of the last failure
 };
 
 constexpr std::array kErrorTexts{
-    ErrorText{kMciUnknownCommand, "The command is not recognized."},
-    ErrorText{kMciBadSyntax, "The command is malformed: %s."},
-    ErrorText{kMciAliasNotOpen, "The device alias is not open."},
-    ErrorText{kMciAliasInUse, "The device alias is already open."},
-    ErrorText{kMciSequencerBusy, "The MIDI sequencer is already open under another alias."},
-    ErrorText{kMciFileUnreadable, "The file cannot be read: %s"},
-    ErrorText{kMciNotMidi, "The file is not a valid MIDI file."},
-    ErrorText{kMciNoSoundFont, "No General MIDI SoundFont was found (looked for %s)."},
-    ErrorText{kMciSoundFontFailed, "The General MIDI SoundFont could not be loaded: %s"},
-    ErrorText{kMciSynthFailed, "The MIDI synthesizer could not be started: %s"},
-    ErrorText{kMciNoAudioDevice, "No audio output device could be opened: %s"},
-    ErrorText{kMciPlayFailed, "The MIDI file could not be played: %s"},
-    ErrorText{kMciBadPosition, "Playback can only start from the beginning (from 1)."},
+    ErrorText{kMciUnknownCommand, GAME_TEXT("MsgBox", "The command is not recognized.")},
+    ErrorText{kMciBadSyntax, GAME_TEXT("MsgBox", "The command is malformed: %1.")},
+    ErrorText{kMciAliasNotOpen, GAME_TEXT("MsgBox", "The device alias is not open.")},
+    ErrorText{kMciAliasInUse, GAME_TEXT("MsgBox", "The device alias is already open.")},
+    ErrorText{kMciSequencerBusy,
+              GAME_TEXT("MsgBox", "The MIDI sequencer is already open under another alias.")},
+    ErrorText{kMciFileUnreadable, GAME_TEXT("MsgBox", "The file cannot be read: %1")},
+    ErrorText{kMciNotMidi, GAME_TEXT("MsgBox", "The file is not a valid MIDI file.")},
+    ErrorText{kMciNoSoundFont,
+              GAME_TEXT("MsgBox", "No General MIDI SoundFont was found (looked for %1).")},
+    ErrorText{kMciSoundFontFailed,
+              GAME_TEXT("MsgBox", "The General MIDI SoundFont could not be loaded: %1")},
+    ErrorText{kMciSynthFailed,
+              GAME_TEXT("MsgBox", "The MIDI synthesizer could not be started: %1")},
+    ErrorText{kMciNoAudioDevice, GAME_TEXT("MsgBox", "No audio output device could be opened: %1")},
+    ErrorText{kMciPlayFailed, GAME_TEXT("MsgBox", "The MIDI file could not be played: %1")},
+    ErrorText{kMciBadPosition,
+              GAME_TEXT("MsgBox", "Playback can only start from the beginning (from 1).")},
 };
 
 using Details = std::array<std::string, kErrorTexts.size() + 1>;
@@ -41,12 +48,6 @@ const ErrorText* FindText(int code) {
     return nullptr;
 }
 
-std::string Fill(const std::string& text, const std::string& detail) {
-    const auto at = text.find("%s");
-    if (at == std::string::npos) return text;
-    return text.substr(0, at) + (detail.empty() ? "unknown cause" : detail) + text.substr(at + 2);
-}
-
 } // namespace
 
 int FailWith(MciError code, std::string detail) {
@@ -59,10 +60,17 @@ std::string MciErrorDetail(int code) {
     return LastDetails()[static_cast<std::size_t>(code)];
 }
 
-std::string MciGetErrorString(int code) {
+MciErrorParts MciGetErrorParts(int code) {
     const ErrorText* entry = FindText(code);
-    if (entry == nullptr) return "Unknown music error code " + std::to_string(code) + ".";
-    return Fill(entry->text, LastDetails().at(static_cast<std::size_t>(code)));
+    if (entry == nullptr)
+        return {GAME_TEXT("MsgBox", "Unknown music error code %1."), std::to_string(code)};
+    const std::string& detail = LastDetails().at(static_cast<std::size_t>(code));
+    return {entry->text, detail.empty() ? "unknown cause" : detail};
+}
+
+std::string MciGetErrorString(int code) {
+    const MciErrorParts parts = MciGetErrorParts(code);
+    return Fill(parts.text, {parts.detail});
 }
 
 } // namespace qtt

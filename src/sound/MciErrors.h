@@ -27,6 +27,15 @@ int FailWith(MciError code, std::string detail = {});
 
 std::string MciGetErrorString(int code);
 
+// The description apart from its detail, for a box in the player's language: the text, marked
+// for translation, with %1 standing for the detail (a file name, the system's reason), which is
+// never translated. MciGetErrorString is the two put together.
+struct MciErrorParts {
+    std::string text;
+    std::string detail;
+};
+MciErrorParts MciGetErrorParts(int code);
+
 // What made `code` fail the last time, as given to FailWith.
 std::string MciErrorDetail(int code);
 

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 
 #include "forms/MessageStyle.h"
+#include "forms/Words.h"
 #include "paths/ProgramFiles.h"
 #include "sound/MusicPlayer.h"
 
@@ -32,7 +33,8 @@ void Play(MusicHost& host, const std::string& path, bool repeat) {
     if (const MusicPlayer* player = Load(error))
         player->play(host, path, repeat);
     else
-        host.MessageBox("The music player could not be loaded: " + error, kWarning);
+        host.MessageBox(GAME_TEXT("MsgBox", "The music player could not be loaded: %1"), error,
+                        kWarning);
 }
 
 void Stop() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "forms/Words.h"
+
 namespace qtt {
 
 // What the music loop needs from the program around it.
@@ -16,6 +18,11 @@ struct MusicHost {
     virtual void Wake() = 0;
     // A modal box with an OK button in one of the styles of forms/MessageStyle.h.
     virtual void MessageBox(const std::string& text, int style) = 0;
+    // The same for a text marked for translation whose %1 stands for a detail that is not (a
+    // file name, the system's reason).
+    virtual void MessageBox(const std::string& text, const std::string& detail, int style) {
+        MessageBox(Fill(text, {detail}), style);
+    }
 };
 
 } // namespace qtt

@@ -32,8 +32,11 @@ KIND_ROLES = {
     "Image": "image",
 }
 
+# A caption marked for translation stands inside GAME_TEXT("Form1", ...): the window's name
+# is no part of it.
 _ROW = re.compile(r'\{"(\w+)",\s*Kind::(\w+),\s*"(\w*)",\s*([\d.]+),\s*([\d.]+),\s*([\d.]+),'
-                  r'\s*([\d.]+)((?:,?\s*"(?:[^"\\]|\\.)*")*)')
+                  r'\s*([\d.]+)((?:,?\s*(?:GAME_TEXT\("\w+",\s*)?"(?:[^"\\]|\\.)*"\)?)*)')
+_MARKER = re.compile(r'GAME_TEXT\("\w+",')
 _LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 _ESCAPE = re.compile(r'\\(u[0-9a-fA-F]{4}|.)')
 
@@ -43,6 +46,7 @@ def _caption(literals):
     def unescape(m):
         code = m.group(1)
         return chr(int(code[1:], 16)) if code.startswith("u") else code
+    literals = _MARKER.sub("", literals)
     return "".join(_ESCAPE.sub(unescape, part) for part in _LITERAL.findall(literals))
 
 

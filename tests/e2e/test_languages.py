@@ -1,0 +1,277 @@
+"""The real game in German, as a German player sees it and hears it: the desktop's language
+chooses the catalogue, a round is played with the keyboard while Orca runs, and every status,
+the banner, the money and the score are read through the accessibility tree and heard in German.
+The game reads English underneath, so the round goes exactly as the English one does."""
+import os
+import re
+import shutil
+import sys
+import time
+import xml.etree.ElementTree as ElementTree
+
+BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
+
+from a11y import die_with_parent, shown  # noqa: E402
+from layout import MAIN_TITLE, SHOP_TITLE  # noqa: E402
+from player import ALL_ON, GameTestCase, Player, ReadableGame, main  # noqa: E402
+import test_keyboard  # noqa: E402
+from test_keyboard import RESET_TIMEOUT, Orca, in_order  # noqa: E402
+
+import subprocess  # noqa: E402
+
+SHOP_TITLE_DE = "Was kaufen?"
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ACCENTS = dict(zip("aceinorsuyACEINORSUY", "åçéîñøřšüýÅÇÉÎÑØŘŠÜÝ"))
+
+
+def pseudo(text):
+    """A text of the pseudo-language: accented, in brackets, its placeholders and breaks kept."""
+    return "[" + re.sub(r"%\d|.", lambda m: ACCENTS.get(m.group(0), m.group(0)), text,
+                        flags=re.S) + "]"
+
+
+def pseudo_catalogue(folder):
+    """The German catalogue's texts, each translated into the pseudo-language, built into a
+    catalogue of the game's in `folder` under the name of German."""
+    tree = ElementTree.parse(os.path.join(ROOT, "translations", "tictac_de.ts"))
+    for message in tree.iter("message"):
+        source = message.find("source")
+        # A carriage return is written as a <byte value="xd"/> element.
+        text = (source.text or "") + "".join("\r" + (byte.tail or "") for byte in source)
+        translation = message.find("translation")
+        translation.clear()
+        parts = pseudo(text).split("\r")
+        translation.text = parts[0]
+        for part in parts[1:]:
+            ElementTree.SubElement(translation, "byte", value="xd").tail = part
+    ts = os.path.join(folder, "tictac_pseudo.ts")
+    tree.write(ts, encoding="utf-8", xml_declaration=True)
+    lrelease = shutil.which("lrelease") or "/usr/lib/qt6/bin/lrelease"
+    subprocess.run([lrelease, ts, "-qm", os.path.join(folder, "tictac_de.qm")], check=True,
+                   capture_output=True)
+    os.remove(ts)
+
+
+# What may reach the screen without a translation: marks, numbers, amounts, the smiley, and Qt's
+# own OK button (Qt's German, beside the catalogue).
+UNTRANSLATED = re.compile(r"^[XO0-9 .$:D]*$|^OK$")
+
+
+def outside_catalogue(reader):
+    """Every text of every window of the game that is neither pseudo nor allowed untranslated."""
+    found = set()
+    for title, window in reader.windows().items():
+        texts = [title]
+        for node in reader.nodes(title):
+            texts += [node.name, shown(node.accessible) or ""]
+            try:
+                texts.append(node.accessible.description)
+            except Exception:
+                pass
+        for text in texts:
+            text = (text or "").strip()
+            if text and not (text.startswith("[") and text.endswith("]")) and \
+                    not UNTRANSLATED.match(text):
+                found.add(f"{title!r}: {text!r}")
+    return sorted(found)
+
+
+class GameInLanguage(ReadableGame):
+    """The game with its catalogues beside it, started under a desktop's language settings."""
+
+    def __init__(self, session, bin_dir, language, settings=ALL_ON, keep_mid=True):
+        super().__init__(session, bin_dir, settings=settings, keep_mid=keep_mid)
+        shutil.copytree(os.path.join(bin_dir, "translations"),
+                        os.path.join(self.folder, "translations"))
+        self.language = language
+
+    def __enter__(self):
+        self.log_path = os.path.join(self.folder, "stderr.txt")
+        env = self.session.env(**self.language)
+        with open(self.log_path, "w") as log:
+            self.process = subprocess.Popen(
+                [os.path.join(self.folder, "tictac")], env=env,
+                stdout=subprocess.DEVNULL, stderr=log, preexec_fn=die_with_parent)
+        return self
+
+
+class InLanguage(test_keyboard.KeyboardAndScreenReader):
+    """The keyboard test's ways of reading and acting, on a game started in a language."""
+    main_title = MAIN_TITLE  # the same in German
+    test_a_round_and_a_strike_played_with_the_keyboard_alone_are_heard = None
+
+    def focused(self, player):
+        nodes = player.reader.nodes(self.main_title)
+        return next((node.name for node in nodes if "focused" in node.states), None)
+
+    def status(self, player):
+        for node in player.reader.nodes(self.main_title):
+            if node.role == "status bar":
+                return node.name
+        return None
+
+    def start_in(self, language, settings=ALL_ON, pseudo_language=False, keep_mid=True):
+        game = GameInLanguage(self.session, self.bin_dir, language, settings, keep_mid)
+        if pseudo_language:
+            pseudo_catalogue(os.path.join(game.folder, "translations"))
+        game.__enter__()
+        GameTestCase.running.append(game)
+        self.addCleanup(self._stop, game)
+        player = Player(self.session, game)
+        if not pseudo_language:
+            player.wait_window(MAIN_TITLE, timeout=15)
+            player.wait("the shop", lambda: any(
+                title in self.session.windows() for title in (SHOP_TITLE, SHOP_TITLE_DE)))
+        return player
+
+    def start_with_the_keyboard(self, player):
+        window = player.session.run("xdotool", "search", "--onlyvisible", "--name",
+                                    "^" + MAIN_TITLE.replace(".", "[.]") + "$").stdout.split()
+        self.assertEqual(len(window), 1, "the main window")
+        player.xdotool("windowfocus", "--sync", window[0])
+        self.tab_to(player, "Start")
+        player.key("space")
+        player.wait("the game started", lambda: self.status(player) == "X ist dran")
+
+
+
+class German(InLanguage):
+    def test_a_round_in_german_is_seen_and_heard_in_german(self):
+        self.assertTrue(shutil.which("orca"), "Orca is missing: scripts/setup installs it")
+        player = self.start_in({"LANGUAGE": "de", "LANG": "de_DE.UTF-8"})
+        orca = Orca(self.session)
+        self.addCleanup(orca.stop)
+        player.wait("Orca listening", orca.listening, timeout=30)
+
+        squares = [self.named(player, MAIN_TITLE, f"Feld {n}") for n in range(1, 10)]
+        self.assertEqual(self.board(squares), ["leer"] * 9)
+        self.named(player, MAIN_TITLE, "Ziel 5")
+        score_x = self.named(player, MAIN_TITLE, "Punkte von X")
+        money_x = self.named(player, SHOP_TITLE_DE, "Geld von X")
+        self.assertEqual(self.description(money_x), "0")
+        self.assertEqual(self.status(player), "Drück Start")
+        for name in ("Ende", "Optionen", "Info", "Stopp", "Zufallsfeld killen", "Geplanter Krieg"):
+            self.named(player, MAIN_TITLE, name)
+        self.named(player, SHOP_TITLE_DE, "Kaufen")
+
+        self.start_with_the_keyboard(player)
+        for key, mark in (("1", "X"), ("4", "O"), ("2", "X"), ("5", "O"), ("3", "X")):
+            square = squares[int(key) - 1]
+            player.key(key)
+            if key != "3":
+                player.wait(f"{mark} on Feld {key}", lambda: self.description(square) == mark)
+        player.wait("X gewinnt", lambda: self.status(player) == "X gewinnt")
+        self.assertEqual(self.board(squares),
+                         ["X", "X", "X", "GE", "WON", "NEN", "leer", "leer", "leer"])
+        player.wait("X's money 50", lambda: self.description(money_x) == "50")
+        player.wait("X's score 1", lambda: self.description(score_x) == "1")
+        player.wait("the board cleared", lambda: self.board(squares) == ["leer"] * 9,
+                    timeout=RESET_TIMEOUT)
+        player.wait("X to move again", lambda: self.status(player) == "X ist dran")
+
+        spoken = ["X ist dran", "O ist dran", "X ist dran", "O ist dran", "X ist dran",
+                  "X gewinnt", "X ist dran"]
+        try:
+            player.wait("Orca to speak the round in German",
+                        lambda: in_order(spoken, orca.spoken()), timeout=5)
+        finally:
+            sys.stderr.write("Orca said:\n  " + "\n  ".join(orca.spoken()) + "\n")
+        self.assertIsNone(orca.process.poll(), "Orca stopped")
+        self.assertEqual(orca.errors_met(), [])
+        time.sleep(0.1)
+
+    def test_english_and_c_before_german_give_the_game_as_written(self):
+        for language in ({"LANGUAGE": "en:de", "LANG": "de_DE.UTF-8"}, {"LC_ALL": "C"}):
+            with self.subTest(**language):
+                player = self.start_in(language)
+                self.named(player, MAIN_TITLE, "Square 5")
+                self.assertEqual(self.status(player), "Press Start")
+                self.named(player, "Item To Buy", "X's money")
+
+
+class PseudoLanguage(InLanguage):
+    """The game in a pseudo-language: every text that reaches the screen or a screen reader
+    must come from the catalogue."""
+
+    def assertAllFromCatalogue(self, player, when):
+        time.sleep(0.3)
+        self.assertEqual(outside_catalogue(player.reader), [], when)
+
+    def focus(self, player, title):
+        window = player.session.run("xdotool", "search", "--onlyvisible", "--name",
+                                    "^" + re.escape(title) + "$").stdout.split()
+        player.xdotool("windowfocus", "--sync", window[0])
+
+    def test_every_text_on_the_tour_comes_from_the_catalogue(self):
+        main_title = pseudo("quarn tac toe - %1").replace("%1", "https://quarntactoe.example.org/")
+        shop_title = pseudo("Item To Buy")
+        self.main_title = main_title
+        settings = ALL_ON.replace("Sound=Off", "Sound=On")
+        player = self.start_in({"LANGUAGE": "de"}, settings, pseudo_language=True,
+                               keep_mid=False)
+        player.wait("the splash", lambda: any(
+            node.name.startswith(pseudo("-Loading Forms, Settings")[:-1])
+            for node in player.reader.nodes("")))
+        self.assertAllFromCatalogue(player, "the splash")
+        player.wait("the main window", lambda: main_title in player.reader.windows(), 15)
+        self.assertAllFromCatalogue(player, "the main window")
+
+        # The music's error box: sound on, and no tune beside the game.
+        self.focus(player, main_title)
+        self.tab_to(player, pseudo("Start"))
+        player.key("space")
+        box = player.wait("the music's box", lambda: next(
+            (t for t in player.reader.windows() if t == pseudo("quarn tac toe")), None))
+        self.assertAllFromCatalogue(player, "the music's error box")
+        player.key("Return")
+        player.wait("the box closed", lambda: box not in player.reader.windows())
+
+        # A round won.
+        self.focus(player, main_title)
+        for key in "14253":
+            player.key(key)
+            time.sleep(0.15)
+        self.assertAllFromCatalogue(player, "a round won")
+        time.sleep(2.5)
+        # Each attack.
+        for attack in ("Kill Random Square", "Squerpes Simplex \u00b9"):
+            self.tab_to(player, pseudo(attack))
+            player.key("space")
+            time.sleep(1.5)
+            self.assertAllFromCatalogue(player, attack)
+            time.sleep(3)
+        self.tab_to(player, pseudo("Planned Warfare"))
+        player.key("space")
+        time.sleep(2)
+        self.assertAllFromCatalogue(player, "the Planned Warfare panel")
+        player.key("ctrl+5")
+        time.sleep(2)
+        # Info: both boxes.
+        self.tab_to(player, pseudo("Info"))
+        player.key("space")
+        for box in ("info", "bugs"):
+            player.wait(box, lambda: pseudo(box) in player.reader.windows())
+            self.assertAllFromCatalogue(player, f"the {box} box")
+            player.key("Return")
+            player.wait(f"the {box} box closed",
+                        lambda: pseudo(box) not in player.reader.windows())
+        # The Sniper's cut-scene: the bonus key, then Buy.
+        self.focus(player, shop_title)
+        player.key("1")
+        time.sleep(0.2)
+        player.key("Return")
+        time.sleep(2.5)
+        self.assertAllFromCatalogue(player, "the Sniper's cut-scene")
+        time.sleep(6)
+        # The options window, between games.
+        self.focus(player, main_title)
+        self.tab_to(player, pseudo("Stop"))
+        player.key("space")
+        self.tab_to(player, pseudo("Options"))
+        player.key("space")
+        player.wait("the options", lambda: pseudo("Program Options") in player.reader.windows())
+        self.assertAllFromCatalogue(player, "the options window")
+
+
+if __name__ == "__main__":
+    main(BIN_DIR)

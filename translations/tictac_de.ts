@@ -1,0 +1,410 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>The Virus is spreading</source>
+        <translation>Das Virus breitet sich aus</translation>
+    </message>
+    <message>
+        <source>The Virus has ended</source>
+        <translation>Das Virus ist erloschen</translation>
+    </message>
+    <message>
+        <source>Destructiveness in its prime</source>
+        <translation>Zerstörung in Bestform</translation>
+    </message>
+    <message>
+        <source>A sweep of the line chosen</source>
+        <translation>Fegt die gewählte Linie leer</translation>
+    </message>
+    <message>
+        <source>Destroy 1 square</source>
+        <translation>Zerstört 1 Feld</translation>
+    </message>
+    <message>
+        <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
+        <translation>Wähl eine Angriffsart und klick ein Feld an, um anzugreifen. Mit Abbrechen ist der Kriegsplan vergessen</translation>
+    </message>
+    <message>
+        <source>Press Start</source>
+        <translation>Drück Start</translation>
+    </message>
+    <message>
+        <source>X&apos;s Turn</source>
+        <translation>X ist dran</translation>
+    </message>
+    <message>
+        <source>O&apos;s Turn</source>
+        <translation>O ist dran</translation>
+    </message>
+    <message>
+        <source>X wins</source>
+        <translation>X gewinnt</translation>
+    </message>
+    <message>
+        <source>O wins</source>
+        <translation>O gewinnt</translation>
+    </message>
+    <message>
+        <source>Draw!</source>
+        <translation>Remis!</translation>
+    </message>
+    <message>
+        <source>Turn Wasted</source>
+        <translation>Zug vertan</translation>
+    </message>
+    <message>
+        <source>WI</source>
+        <translation>GE</translation>
+    </message>
+    <message>
+        <source>NN</source>
+        <translation>WON</translation>
+    </message>
+    <message>
+        <source>ER</source>
+        <translation>NEN</translation>
+    </message>
+    <message>
+        <source>quarn tac toe - %1</source>
+        <translation>quarn tac toe - %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Square %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>X&apos;s score</source>
+        <translation>Punkte von X</translation>
+    </message>
+    <message>
+        <source>O&apos;s score</source>
+        <translation>Punkte von O</translation>
+    </message>
+    <message>
+        <source>Stats For Game</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>X&apos;s: </source>
+        <translation>X: </translation>
+    </message>
+    <message>
+        <source>O&apos;s: </source>
+        <translation>O: </translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Destruction (1 turn)</source>
+        <translation>Zerstörung (1 Zug)</translation>
+    </message>
+    <message>
+        <source>Kill Random Square</source>
+        <translation>Zufallsfeld killen</translation>
+    </message>
+    <message>
+        <source>Squerpes Simplex ¹</source>
+        <translation>Squerpes Simplex ¹</translation>
+    </message>
+    <message>
+        <source>Planned Warfare</source>
+        <translation>Geplanter Krieg</translation>
+    </message>
+    <message>
+        <source>Atomic Bomb</source>
+        <translation>Atombombe</translation>
+    </message>
+    <message>
+        <source>Napalm Sweep</source>
+        <translation>Napalmteppich</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Cancel Attack</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>press 1 when sniper is highlighted</source>
+        <translation>drück 1, wenn der Scharfschütze markiert ist</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Program Options</source>
+        <translation>Programmoptionen</translation>
+    </message>
+    <message>
+        <source>Player Options</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Human/Human</source>
+        <translation>Mensch/Mensch</translation>
+    </message>
+    <message>
+        <source>Computer/Human</source>
+        <translation>PC/Mensch</translation>
+    </message>
+    <message>
+        <source>Game Sound</source>
+        <translation>Spielton</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Destruction Controls</source>
+        <translation>Zerstörung</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Squerpes</source>
+        <translation>Squerpes</translation>
+    </message>
+    <message>
+        <source>Planned Warfare</source>
+        <translation>Geplanter Krieg</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>-The true crime is if you lose...</source>
+        <translation>-Verlieren ist das Verbrechen...</translation>
+    </message>
+    <message>
+        <source>-Loading Forms, Settings</source>
+        <translation>-Lade Fenster, Einstellungen</translation>
+    </message>
+    <message>
+        <source>quarn tac toe</source>
+        <translation>quarn tac toe</translation>
+    </message>
+    <message>
+        <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
+        <translation>Titelbild: ein Tic-Tac-Toe-Brett voller Kreuze und Kreise, von einer Explosion getroffen</translation>
+    </message>
+    <message>
+        <source>-Loading Forms, Settings%1</source>
+        <translation>-Lade Fenster, Einstellungen%1</translation>
+    </message>
+    <message>
+        <source>Done, READY TO PLAY!?</source>
+        <translation>Fertig, BEREIT ZUM SPIELEN!?</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Item To Buy</source>
+        <translation>Was kaufen?</translation>
+    </message>
+    <message>
+        <source>X: $</source>
+        <translation>X: $</translation>
+    </message>
+    <message>
+        <source>O: $</source>
+        <translation>O: $</translation>
+    </message>
+    <message>
+        <source>Sniper ($300)</source>
+        <translation>Scharfschütze ($300)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Bomb ($100)</source>
+        <translation>Wasserstoffbombe ($100)</translation>
+    </message>
+    <message>
+        <source>Take A Square ($50)</source>
+        <translation>Feld klauen ($50)</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kaufen</translation>
+    </message>
+    <message>
+        <source>X&apos;s money</source>
+        <translation>Geld von X</translation>
+    </message>
+    <message>
+        <source>O&apos;s money</source>
+        <translation>Geld von O</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>Sniper</source>
+        <translation>Scharfschütze</translation>
+    </message>
+    <message>
+        <source>A rifleman kneels under a night sky, aiming</source>
+        <translation>Ein Schütze kniet unter dem Nachthimmel und zielt</translation>
+    </message>
+    <message>
+        <source>Muzzle flash</source>
+        <translation>Mündungsfeuer</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Zielscheibe</translation>
+    </message>
+    <message>
+        <source>An archery target, hit in the centre</source>
+        <translation>Eine Zielscheibe, mitten ins Schwarze getroffen</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>quarn tac toe</source>
+        <translation>quarn tac toe</translation>
+    </message>
+    <message>
+        <source>Stop current game to enter options</source>
+        <translation>Erst das laufende Spiel stoppen, dann geht&apos;s zu den Optionen</translation>
+    </message>
+    <message>
+        <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
+        <translation>QuarnTacToe v³<byte value="xd"/>Gemacht mit C++20 und Qt 6<byte value="xd"/>Die ganze Mensch-gegen-Computer-Option hab ich so ziemlich aufgegeben, weil die sooooooo verdammt schwer ist, machbar ist sie und wahrscheinlich gar nicht so schwer, aber das Spiel würde übel ruckeln und ich bräuchte locker über 2 Wochen am Stück dafür. Dafür gibt&apos;s mehr Optionen als beim letzten, auf jeden Fall mehr Grafik, und es ist der letzte Teil davon. Also viel Spaß mit dem Spiel. Ach ja, und.... Ein Unentschieden ist ein Sieg für den, der zuletzt ein Feld anklickt, das hab ich nur gemacht, weil man ein Spiel sonst locker stundenlang ziehen kann und ein Unentschieden fast unmöglich ist, außer man schaltet den ganzen geplanten Krieg ab.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
+        <translation>Bugs: meldet sie an %1, ich bring das Spiel nicht nochmal raus, aber vielleicht fix ich den Bug für mich selbst. Aber wenn ihr einen findet, ist der vielleicht sogar zu eurem Vorteil, man weiß ja nie. Bei der Option Feld nehmen hatte man früher 2 Züge, das war komisch. Ich bau vielleicht einen Cheat ein, bei dem man im Kauffenster was tippt und $1000 kriegt</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>bugs</source>
+        <translation>Bugs</translation>
+    </message>
+    <message>
+        <source>Not enough money.</source>
+        <translation>Nicht genug Geld.</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>choose a square</source>
+        <translation>wähl ein Feld</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Invalid Filename or Error.</source>
+        <translation>Ungültiger Dateiname oder Fehler.</translation>
+    </message>
+    <message>
+        <source>The command is not recognized.</source>
+        <translation>Der Befehl ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The command is malformed: %1.</source>
+        <translation>Der Befehl ist fehlerhaft: %1.</translation>
+    </message>
+    <message>
+        <source>The device alias is not open.</source>
+        <translation>Der Gerätealias ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The device alias is already open.</source>
+        <translation>Der Gerätealias ist schon geöffnet.</translation>
+    </message>
+    <message>
+        <source>The MIDI sequencer is already open under another alias.</source>
+        <translation>Der MIDI-Sequenzer ist schon unter einem anderen Alias geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a valid MIDI file.</source>
+        <translation>Die Datei ist keine gültige MIDI-Datei.</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1).</source>
+        <translation>Keine General-MIDI-SoundFont gefunden (gesucht: %1).</translation>
+    </message>
+    <message>
+        <source>The General MIDI SoundFont could not be loaded: %1</source>
+        <translation>Die General-MIDI-SoundFont konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer could not be started: %1</source>
+        <translation>Der MIDI-Synthesizer konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>No audio output device could be opened: %1</source>
+        <translation>Kein Audioausgabegerät ließ sich öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file could not be played: %1</source>
+        <translation>Die MIDI-Datei konnte nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>Playback can only start from the beginning (from 1).</source>
+        <translation>Die Wiedergabe kann nur am Anfang beginnen (from 1).</translation>
+    </message>
+    <message>
+        <source>Unknown music error code %1.</source>
+        <translation>Unbekannter Musikfehler %1.</translation>
+    </message>
+    <message>
+        <source>The music player could not be loaded: %1</source>
+        <translation>Der Musikspieler konnte nicht geladen werden: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,410 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>The Virus is spreading</source>
+        <translation>Il virus si diffonde</translation>
+    </message>
+    <message>
+        <source>The Virus has ended</source>
+        <translation>Il virus si è estinto</translation>
+    </message>
+    <message>
+        <source>Destructiveness in its prime</source>
+        <translation>Distruzione allo stato puro</translation>
+    </message>
+    <message>
+        <source>A sweep of the line chosen</source>
+        <translation>Spazza la linea scelta</translation>
+    </message>
+    <message>
+        <source>Destroy 1 square</source>
+        <translation>Distrugge 1 casella</translation>
+    </message>
+    <message>
+        <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
+        <translation>Scegli un attacco e clicca una casella per colpire, scegli Annulla per lasciar perdere la guerra</translation>
+    </message>
+    <message>
+        <source>Press Start</source>
+        <translation>Premi Start</translation>
+    </message>
+    <message>
+        <source>X&apos;s Turn</source>
+        <translation>Tocca a X</translation>
+    </message>
+    <message>
+        <source>O&apos;s Turn</source>
+        <translation>Tocca a O</translation>
+    </message>
+    <message>
+        <source>X wins</source>
+        <translation>Vince X</translation>
+    </message>
+    <message>
+        <source>O wins</source>
+        <translation>Vince O</translation>
+    </message>
+    <message>
+        <source>Draw!</source>
+        <translation>Pari!</translation>
+    </message>
+    <message>
+        <source>Turn Wasted</source>
+        <translation>Turno perso</translation>
+    </message>
+    <message>
+        <source>WI</source>
+        <translation>HAI</translation>
+    </message>
+    <message>
+        <source>NN</source>
+        <translation>VI</translation>
+    </message>
+    <message>
+        <source>ER</source>
+        <translation>NTO</translation>
+    </message>
+    <message>
+        <source>quarn tac toe - %1</source>
+        <translation>quarn tac toe - %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>Square %1</source>
+        <translation>Casella %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Bersaglio %1</translation>
+    </message>
+    <message>
+        <source>X&apos;s score</source>
+        <translation>Punti di X</translation>
+    </message>
+    <message>
+        <source>O&apos;s score</source>
+        <translation>Punti di O</translation>
+    </message>
+    <message>
+        <source>Stats For Game</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>X&apos;s: </source>
+        <translation>X: </translation>
+    </message>
+    <message>
+        <source>O&apos;s: </source>
+        <translation>O: </translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Destruction (1 turn)</source>
+        <translation>Distruzione (1 turno)</translation>
+    </message>
+    <message>
+        <source>Kill Random Square</source>
+        <translation>Casella a caso</translation>
+    </message>
+    <message>
+        <source>Squerpes Simplex ¹</source>
+        <translation>Squerpes Simplex ¹</translation>
+    </message>
+    <message>
+        <source>Planned Warfare</source>
+        <translation>Guerra pianificata</translation>
+    </message>
+    <message>
+        <source>Atomic Bomb</source>
+        <translation>Bomba atomica</translation>
+    </message>
+    <message>
+        <source>Napalm Sweep</source>
+        <translation>Tappeto napalm</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Missile</translation>
+    </message>
+    <message>
+        <source>Cancel Attack</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>press 1 when sniper is highlighted</source>
+        <translation>premi 1 quando il cecchino è evidenziato</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Program Options</source>
+        <translation>Opzioni del programma</translation>
+    </message>
+    <message>
+        <source>Player Options</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>Human/Human</source>
+        <translation>Umano/Umano</translation>
+    </message>
+    <message>
+        <source>Computer/Human</source>
+        <translation>PC/Umano</translation>
+    </message>
+    <message>
+        <source>Game Sound</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Destruction Controls</source>
+        <translation>Distruzione</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Caso</translation>
+    </message>
+    <message>
+        <source>Squerpes</source>
+        <translation>Squerpes</translation>
+    </message>
+    <message>
+        <source>Planned Warfare</source>
+        <translation>Guerra pianificata</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>-The true crime is if you lose...</source>
+        <translation>-Il vero crimine è perdere...</translation>
+    </message>
+    <message>
+        <source>-Loading Forms, Settings</source>
+        <translation>-Carico finestre, impostazioni</translation>
+    </message>
+    <message>
+        <source>quarn tac toe</source>
+        <translation>quarn tac toe</translation>
+    </message>
+    <message>
+        <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
+        <translation>Immagine del titolo: una griglia di tris piena di croci e cerchi, colpita da un&apos;esplosione</translation>
+    </message>
+    <message>
+        <source>-Loading Forms, Settings%1</source>
+        <translation>-Carico finestre, impostazioni%1</translation>
+    </message>
+    <message>
+        <source>Done, READY TO PLAY!?</source>
+        <translation>Fatto, PRONTI A GIOCARE!?</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Item To Buy</source>
+        <translation>Cosa compri?</translation>
+    </message>
+    <message>
+        <source>X: $</source>
+        <translation>X: $</translation>
+    </message>
+    <message>
+        <source>O: $</source>
+        <translation>O: $</translation>
+    </message>
+    <message>
+        <source>Sniper ($300)</source>
+        <translation>Cecchino ($300)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Bomb ($100)</source>
+        <translation>Bomba H ($100)</translation>
+    </message>
+    <message>
+        <source>Take A Square ($50)</source>
+        <translation>Ruba una casella ($50)</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>X&apos;s money</source>
+        <translation>Soldi di X</translation>
+    </message>
+    <message>
+        <source>O&apos;s money</source>
+        <translation>Soldi di O</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>Sniper</source>
+        <translation>Cecchino</translation>
+    </message>
+    <message>
+        <source>A rifleman kneels under a night sky, aiming</source>
+        <translation>Un tiratore in ginocchio prende la mira sotto il cielo notturno</translation>
+    </message>
+    <message>
+        <source>Muzzle flash</source>
+        <translation>Vampata</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Bersaglio</translation>
+    </message>
+    <message>
+        <source>An archery target, hit in the centre</source>
+        <translation>Un bersaglio da tiro con l&apos;arco, colpito al centro</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>quarn tac toe</source>
+        <translation>quarn tac toe</translation>
+    </message>
+    <message>
+        <source>Stop current game to enter options</source>
+        <translation>Ferma la partita in corso per aprire le opzioni</translation>
+    </message>
+    <message>
+        <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
+        <translation>QuarnTacToe v³<byte value="xd"/>Fatto con C++20 e Qt 6<byte value="xd"/>Ho praticamente rinunciato a tutta l&apos;opzione umano contro computer perché è cooooosì dannatamente difficile, si può fare e probabilmente non è nemmeno così difficile, ma rallenterebbe parecchio il gioco e mi ci vorrebbero ben più di 2 settimane di fila. In compenso ci sono più opzioni dell&apos;ultimo, più disegni di sicuro, ed è l&apos;ultimo capitolo. Quindi godetevi il gioco. Ah, e.... Un pareggio fa vincere l&apos;ultimo che ha cliccato una casella, l&apos;ho fatto solo perché si potrebbe far durare una partita per ore e un pareggio è quasi impossibile a meno di disattivare tutta la guerra pianificata.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
+        <translation>Bug: segnalateli a %1, non ripubblicherò il gioco ma magari sistemo il bug per conto mio. Comunque, se ne trovate uno, potrebbe tornarvi utile, non si sa mai. L&apos;opzione ruba una casella prima ti dava 2 turni, era strano. Forse aggiungo un trucco: scrivi qualcosa nella finestra degli acquisti e ti dà $1000</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>bugs</source>
+        <translation>bug</translation>
+    </message>
+    <message>
+        <source>Not enough money.</source>
+        <translation>Soldi insufficienti.</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>soldi</translation>
+    </message>
+    <message>
+        <source>choose a square</source>
+        <translation>scegli una casella</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>casella</translation>
+    </message>
+    <message>
+        <source>Invalid Filename or Error.</source>
+        <translation>Nome file non valido o errore.</translation>
+    </message>
+    <message>
+        <source>The command is not recognized.</source>
+        <translation>Il comando non è riconosciuto.</translation>
+    </message>
+    <message>
+        <source>The command is malformed: %1.</source>
+        <translation>Il comando è malformato: %1.</translation>
+    </message>
+    <message>
+        <source>The device alias is not open.</source>
+        <translation>L&apos;alias del dispositivo non è aperto.</translation>
+    </message>
+    <message>
+        <source>The device alias is already open.</source>
+        <translation>L&apos;alias del dispositivo è già aperto.</translation>
+    </message>
+    <message>
+        <source>The MIDI sequencer is already open under another alias.</source>
+        <translation>Il sequencer MIDI è già aperto con un altro alias.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a valid MIDI file.</source>
+        <translation>Il file non è un file MIDI valido.</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1).</source>
+        <translation>Nessuna SoundFont General MIDI trovata (cercata %1).</translation>
+    </message>
+    <message>
+        <source>The General MIDI SoundFont could not be loaded: %1</source>
+        <translation>Impossibile caricare la SoundFont General MIDI: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer could not be started: %1</source>
+        <translation>Impossibile avviare il sintetizzatore MIDI: %1</translation>
+    </message>
+    <message>
+        <source>No audio output device could be opened: %1</source>
+        <translation>Impossibile aprire un&apos;uscita audio: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file could not be played: %1</source>
+        <translation>Impossibile riprodurre il file MIDI: %1</translation>
+    </message>
+    <message>
+        <source>Playback can only start from the beginning (from 1).</source>
+        <translation>La riproduzione può partire solo dall&apos;inizio (from 1).</translation>
+    </message>
+    <message>
+        <source>Unknown music error code %1.</source>
+        <translation>Codice di errore musicale sconosciuto %1.</translation>
+    </message>
+    <message>
+        <source>The music player could not be loaded: %1</source>
+        <translation>Impossibile caricare il lettore musicale: %1</translation>
+    </message>
+</context>
+</TS>

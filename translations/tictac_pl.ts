@@ -1,0 +1,410 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>The Virus is spreading</source>
+        <translation>Wirus się rozprzestrzenia</translation>
+    </message>
+    <message>
+        <source>The Virus has ended</source>
+        <translation>Wirus wygasł</translation>
+    </message>
+    <message>
+        <source>Destructiveness in its prime</source>
+        <translation>Zniszczenie w najczystszej postaci</translation>
+    </message>
+    <message>
+        <source>A sweep of the line chosen</source>
+        <translation>Czyści wybraną linię</translation>
+    </message>
+    <message>
+        <source>Destroy 1 square</source>
+        <translation>Niszczy 1 pole</translation>
+    </message>
+    <message>
+        <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
+        <translation>Wybierz atak i kliknij pole, by zaatakować, wybierz Anuluj, by zapomnieć o wojnie</translation>
+    </message>
+    <message>
+        <source>Press Start</source>
+        <translation>Kliknij Start</translation>
+    </message>
+    <message>
+        <source>X&apos;s Turn</source>
+        <translation>Ruch X</translation>
+    </message>
+    <message>
+        <source>O&apos;s Turn</source>
+        <translation>Ruch O</translation>
+    </message>
+    <message>
+        <source>X wins</source>
+        <translation>Wygrywa X</translation>
+    </message>
+    <message>
+        <source>O wins</source>
+        <translation>Wygrywa O</translation>
+    </message>
+    <message>
+        <source>Draw!</source>
+        <translation>Remis!</translation>
+    </message>
+    <message>
+        <source>Turn Wasted</source>
+        <translation>Ruch stracony</translation>
+    </message>
+    <message>
+        <source>WI</source>
+        <translation>WY</translation>
+    </message>
+    <message>
+        <source>NN</source>
+        <translation>GRA</translation>
+    </message>
+    <message>
+        <source>ER</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>quarn tac toe - %1</source>
+        <translation>quarn tac toe - %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>Square %1</source>
+        <translation>Pole %1</translation>
+    </message>
+    <message>
+        <source>Target %1</source>
+        <translation>Cel %1</translation>
+    </message>
+    <message>
+        <source>X&apos;s score</source>
+        <translation>Punkty X</translation>
+    </message>
+    <message>
+        <source>O&apos;s score</source>
+        <translation>Punkty O</translation>
+    </message>
+    <message>
+        <source>Stats For Game</source>
+        <translation>Wynik gry</translation>
+    </message>
+    <message>
+        <source>X&apos;s: </source>
+        <translation>X: </translation>
+    </message>
+    <message>
+        <source>O&apos;s: </source>
+        <translation>O: </translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjdź</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Destruction (1 turn)</source>
+        <translation>Zniszczenie (1 ruch)</translation>
+    </message>
+    <message>
+        <source>Kill Random Square</source>
+        <translation>Losowe pole</translation>
+    </message>
+    <message>
+        <source>Squerpes Simplex ¹</source>
+        <translation>Squerpes Simplex ¹</translation>
+    </message>
+    <message>
+        <source>Planned Warfare</source>
+        <translation>Wojna planowa</translation>
+    </message>
+    <message>
+        <source>Atomic Bomb</source>
+        <translation>Bomba atomowa</translation>
+    </message>
+    <message>
+        <source>Napalm Sweep</source>
+        <translation>Fala napalmu</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Rakieta</translation>
+    </message>
+    <message>
+        <source>Cancel Attack</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>press 1 when sniper is highlighted</source>
+        <translation>naciśnij 1, gdy snajper jest podświetlony</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Program Options</source>
+        <translation>Opcje programu</translation>
+    </message>
+    <message>
+        <source>Player Options</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>Human/Human</source>
+        <translation>Gracz/Gracz</translation>
+    </message>
+    <message>
+        <source>Computer/Human</source>
+        <translation>PC/Gracz</translation>
+    </message>
+    <message>
+        <source>Game Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Destruction Controls</source>
+        <translation>Zniszczenie</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Losowe</translation>
+    </message>
+    <message>
+        <source>Squerpes</source>
+        <translation>Squerpes</translation>
+    </message>
+    <message>
+        <source>Planned Warfare</source>
+        <translation>Wojna planowa</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>-The true crime is if you lose...</source>
+        <translation>-Zbrodnia to przegrać...</translation>
+    </message>
+    <message>
+        <source>-Loading Forms, Settings</source>
+        <translation>-Ładuję okna, ustawienia</translation>
+    </message>
+    <message>
+        <source>quarn tac toe</source>
+        <translation>quarn tac toe</translation>
+    </message>
+    <message>
+        <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
+        <translation>Obraz tytułowy: plansza do kółka i krzyżyka pełna krzyżyków i kółek, trafiona wybuchem</translation>
+    </message>
+    <message>
+        <source>-Loading Forms, Settings%1</source>
+        <translation>-Ładuję okna, ustawienia%1</translation>
+    </message>
+    <message>
+        <source>Done, READY TO PLAY!?</source>
+        <translation>Gotowe, GRAMY!?</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>Item To Buy</source>
+        <translation>Co kupujesz?</translation>
+    </message>
+    <message>
+        <source>X: $</source>
+        <translation>X: $</translation>
+    </message>
+    <message>
+        <source>O: $</source>
+        <translation>O: $</translation>
+    </message>
+    <message>
+        <source>Sniper ($300)</source>
+        <translation>Snajper ($300)</translation>
+    </message>
+    <message>
+        <source>Hydrogen Bomb ($100)</source>
+        <translation>Bomba wodorowa ($100)</translation>
+    </message>
+    <message>
+        <source>Take A Square ($50)</source>
+        <translation>Zajmij pole ($50)</translation>
+    </message>
+    <message>
+        <source>Buy</source>
+        <translation>Kup</translation>
+    </message>
+    <message>
+        <source>X&apos;s money</source>
+        <translation>Pieniądze X</translation>
+    </message>
+    <message>
+        <source>O&apos;s money</source>
+        <translation>Pieniądze O</translation>
+    </message>
+</context>
+<context>
+    <name>Form5</name>
+    <message>
+        <source>Sniper</source>
+        <translation>Snajper</translation>
+    </message>
+    <message>
+        <source>A rifleman kneels under a night sky, aiming</source>
+        <translation>Strzelec klęczy pod nocnym niebem i celuje</translation>
+    </message>
+    <message>
+        <source>Muzzle flash</source>
+        <translation>Błysk wystrzału</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Tarcza</translation>
+    </message>
+    <message>
+        <source>An archery target, hit in the centre</source>
+        <translation>Tarcza łucznicza trafiona w sam środek</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>quarn tac toe</source>
+        <translation>quarn tac toe</translation>
+    </message>
+    <message>
+        <source>Stop current game to enter options</source>
+        <translation>Zatrzymaj bieżącą grę, aby otworzyć opcje</translation>
+    </message>
+    <message>
+        <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
+        <translation>QuarnTacToe v³<byte value="xd"/>Zrobione w C++20 i Qt 6<byte value="xd"/>Praktycznie odpuściłem całą opcję człowiek kontra komputer, bo to jest taaaaak cholernie trudne, da się to zrobić i pewnie nie jest aż tak trudne, ale gra by strasznie przycinała, a mnie zajęłoby to grubo ponad 2 tygodnie bez przerwy. Za to jest więcej opcji niż w poprzedniej, na pewno więcej grafiki, i to jest ostatnia część. Więc bawcie się dobrze. Aha, i.... Remis oznacza wygraną dla tego, kto ostatni kliknął pole, zrobiłem tak tylko dlatego, że grę dałoby się łatwo ciągnąć godzinami, a remis jest prawie niemożliwy, chyba że wyłączysz całą wojnę planową.<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
+        <translation>Bugi: zgłaszajcie na %1, nie wydam gry jeszcze raz, ale może poprawię buga dla siebie. Ale jak jakiegoś znajdziecie, to może działać na waszą korzyść, nigdy nie wiadomo. Opcja zajmij pole dawała kiedyś 2 ruchy, to było dziwne. Chyba dodam kod: wpisujesz coś w oknie zakupów i dostajesz $1000</translation>
+    </message>
+    <message>
+        <source>info</source>
+        <translation>info</translation>
+    </message>
+    <message>
+        <source>bugs</source>
+        <translation>bugi</translation>
+    </message>
+    <message>
+        <source>Not enough money.</source>
+        <translation>Za mało pieniędzy.</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>pieniądze</translation>
+    </message>
+    <message>
+        <source>choose a square</source>
+        <translation>wybierz pole</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>Invalid Filename or Error.</source>
+        <translation>Nieprawidłowa nazwa pliku lub błąd.</translation>
+    </message>
+    <message>
+        <source>The command is not recognized.</source>
+        <translation>Nieznane polecenie.</translation>
+    </message>
+    <message>
+        <source>The command is malformed: %1.</source>
+        <translation>Błędne polecenie: %1.</translation>
+    </message>
+    <message>
+        <source>The device alias is not open.</source>
+        <translation>Alias urządzenia nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>The device alias is already open.</source>
+        <translation>Alias urządzenia jest już otwarty.</translation>
+    </message>
+    <message>
+        <source>The MIDI sequencer is already open under another alias.</source>
+        <translation>Sekwencer MIDI jest już otwarty pod innym aliasem.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a valid MIDI file.</source>
+        <translation>Plik nie jest poprawnym plikiem MIDI.</translation>
+    </message>
+    <message>
+        <source>No General MIDI SoundFont was found (looked for %1).</source>
+        <translation>Nie znaleziono SoundFontu General MIDI (szukano %1).</translation>
+    </message>
+    <message>
+        <source>The General MIDI SoundFont could not be loaded: %1</source>
+        <translation>Nie udało się wczytać SoundFontu General MIDI: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI synthesizer could not be started: %1</source>
+        <translation>Nie udało się uruchomić syntezatora MIDI: %1</translation>
+    </message>
+    <message>
+        <source>No audio output device could be opened: %1</source>
+        <translation>Nie udało się otworzyć żadnego wyjścia dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>The MIDI file could not be played: %1</source>
+        <translation>Nie udało się odtworzyć pliku MIDI: %1</translation>
+    </message>
+    <message>
+        <source>Playback can only start from the beginning (from 1).</source>
+        <translation>Odtwarzanie może zacząć się tylko od początku (from 1).</translation>
+    </message>
+    <message>
+        <source>Unknown music error code %1.</source>
+        <translation>Nieznany kod błędu muzyki %1.</translation>
+    </message>
+    <message>
+        <source>The music player could not be loaded: %1</source>
+        <translation>Nie udało się wczytać odtwarzacza muzyki: %1</translation>
+    </message>
+</context>
+</TS>
