@@ -76,7 +76,18 @@ void App::StopMusic() { music_.stop(); }
 bool App::Host::ProcessEvents() { return DoEvents(); }
 bool App::Host::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
 void App::Host::Wake() { WakePump(); }
-void App::Host::MessageBox(const std::string& text, int style) { MsgBox(text, style); }
+// A missing tune is only news; a player that fails is worth a warning.
+void App::Host::ReportTrouble(const std::string& text, MusicTrouble trouble) {
+    // clang-format off
+    struct Shown { MusicTrouble trouble; MsgStyle style; };
+    constexpr Shown kShown[] = {
+        {MusicTrouble::kNoTune,  kInformation},
+        {MusicTrouble::kFailure, kWarning},
+    };
+    // clang-format on
+    for (const Shown& shown : kShown)
+        if (shown.trouble == trouble) MsgBox(text, shown.style);
+}
 // The options can be changed only between games.
 void App::OpenOptions() {
     Form1& main = Main();

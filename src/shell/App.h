@@ -56,7 +56,7 @@ private:
         bool ProcessEvents() override;
         bool ProcessEventsUntilWoken() override;
         void Wake() override;
-        void MessageBox(const std::string& text, int style) override;
+        void ReportTrouble(const std::string& text, MusicTrouble trouble) override;
     } musicHost_;
 };
 

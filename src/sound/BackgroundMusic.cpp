@@ -1,6 +1,5 @@
 #include "sound/BackgroundMusic.h"
 
-#include "forms/MessageStyle.h"
 #include "sound/Mci.h"
 
 #include <fcntl.h>
@@ -36,7 +35,7 @@ bool Send(const std::string& command, std::string& reply) {
 }
 
 void ReportAndClose(MusicHost& host, int code) {
-    host.MessageBox(Trimmed(MciGetErrorString(code)), kWarning);
+    host.ReportTrouble(Trimmed(MciGetErrorString(code)), MusicTrouble::kFailure);
     std::string reply;
     Send("close yada", reply);
 }
@@ -71,7 +70,7 @@ void KeepLooping(MusicHost& host) {
 
 void PlayMusic(MusicHost& host, const std::string& path, bool repeat) {
     if (!IsReadableRegularFile(path)) {
-        host.MessageBox("Invalid Filename or Error.", kInformation);
+        host.ReportTrouble("Invalid Filename or Error.", MusicTrouble::kNoTune);
         return;
     }
     std::string reply;

@@ -1,11 +1,13 @@
 #include <dlfcn.h>
 
-#include "forms/MessageStyle.h"
 #include "paths/ProgramFiles.h"
 #include "sound/MusicPlayer.h"
 
 namespace qtt {
 namespace {
+
+// The module as the build names it, in the program's folder.
+constexpr const char* kMusicModuleFile = "libqtt_music.so";
 
 const MusicPlayer* loaded = nullptr;
 
@@ -32,7 +34,8 @@ void Play(MusicHost& host, const std::string& path, bool repeat) {
     if (const MusicPlayer* player = Load(error))
         player->play(host, path, repeat);
     else
-        host.MessageBox("The music player could not be loaded: " + error, kWarning);
+        host.ReportTrouble("The music player could not be loaded: " + error,
+                           MusicTrouble::kFailure);
 }
 
 void Stop() {
