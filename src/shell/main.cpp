@@ -7,7 +7,7 @@
 int main(int argc, char* argv[]) {
     qtt::ChoosePlatformFromEnvironment();
     QApplication application(argc, argv);
-    QApplication::setApplicationName("quarn tac toe");
+    qtt::NameTheProgram();
     // The main window's Unload ends the program; nothing else may.
     QApplication::setQuitOnLastWindowClosed(false);
     qtt::App app(qtt::ModuleMusic());
