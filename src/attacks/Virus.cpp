@@ -1,4 +1,4 @@
-#include "forms/Words.h"
+#include "words/Words.h"
 #include <algorithm>
 #include <iterator>
 #include <string>

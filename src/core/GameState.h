@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/Words.h"
+#include "words/Words.h"
 #include <array>
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "core/Moves.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/Layout.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 class QWidget;
 

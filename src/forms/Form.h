@@ -8,7 +8,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Layout.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/Words.h"
+#include "words/Words.h"
 
 namespace qtt {
 

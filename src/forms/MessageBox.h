@@ -2,7 +2,7 @@
 #include <string>
 
 #include "forms/MessageStyle.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 namespace qtt {
 

@@ -6,7 +6,6 @@ namespace qtt {
 // The files the game keeps in its own folder.
 inline constexpr const char* kSettingsFile = "tictac.ini";
 inline constexpr const char* kTuneFile = "tictac.mid";
-inline constexpr const char* kMusicModuleFile = "libqtt_music.so";
 
 // The folder that holds the running executable, without a trailing separator ("/" for the
 // root); "." when the system does not tell.

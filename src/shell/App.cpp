@@ -1,5 +1,5 @@
 #include "shell/App.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
@@ -77,9 +77,25 @@ void App::StopMusic() { music_.stop(); }
 bool App::Host::ProcessEvents() { return DoEvents(); }
 bool App::Host::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
 void App::Host::Wake() { WakePump(); }
-void App::Host::MessageBox(const std::string& text, int style) { MsgBox(text, style); }
-void App::Host::MessageBox(const std::string& text, const std::string& detail, int style) {
-    MsgBox(Phrase{text, {detail}}, style);
+// A missing tune is only news; a player that fails is worth a warning.
+static MsgStyle ShownAs(MusicTrouble trouble) {
+    // clang-format off
+    struct Shown { MusicTrouble trouble; MsgStyle style; };
+    constexpr Shown kShown[] = {
+        {MusicTrouble::kNoTune,  kInformation},
+        {MusicTrouble::kFailure, kWarning},
+    };
+    // clang-format on
+    for (const Shown& shown : kShown)
+        if (shown.trouble == trouble) return shown.style;
+    return kWarning;
+}
+void App::Host::ReportTrouble(const std::string& text, MusicTrouble trouble) {
+    MsgBox(text, ShownAs(trouble));
+}
+void App::Host::ReportTrouble(const std::string& text, const std::string& detail,
+                              MusicTrouble trouble) {
+    MsgBox(Phrase{text, {detail}}, ShownAs(trouble));
 }
 // The options can be changed only between games.
 void App::OpenOptions() {

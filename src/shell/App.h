@@ -56,8 +56,9 @@ private:
         bool ProcessEvents() override;
         bool ProcessEventsUntilWoken() override;
         void Wake() override;
-        void MessageBox(const std::string& text, int style) override;
-        void MessageBox(const std::string& text, const std::string& detail, int style) override;
+        void ReportTrouble(const std::string& text, MusicTrouble trouble) override;
+        void ReportTrouble(const std::string& text, const std::string& detail,
+                           MusicTrouble trouble) override;
     } musicHost_;
 };
 

@@ -2,7 +2,7 @@
 // and strike from the Planned Warfare panel, and a screen reader reads every square by its
 // number, the strike grid by its targets, the scores by their owners and the status line as a
 // live region. Nothing here changes what a click does.
-#include "forms/Words.h"
+#include "words/Words.h"
 #include <string>
 
 #include "attacks/PanelSizes.h"

@@ -1,4 +1,4 @@
-#include "forms/Words.h"
+#include "words/Words.h"
 #include "shell/MainWindow.h"
 
 namespace qtt {

@@ -1,5 +1,5 @@
 #include "shell/OptionsWindow.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 namespace qtt {
 namespace {

@@ -1,5 +1,6 @@
 #include "shell/Platform.h"
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,11 @@ void ChoosePlatformFromEnvironment() {
         std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"));
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
     if (!choice.warning.empty()) std::fprintf(stderr, "%s\n", choice.warning.c_str());
+}
+
+void NameTheProgram() {
+    QGuiApplication::setApplicationName("quarn tac toe");
+    QGuiApplication::setDesktopFileName(kDesktopEntry);
 }
 
 } // namespace qtt

@@ -18,4 +18,12 @@ PlatformChoice ChoosePlatform(const char* chosen, const char* waylandDisplay, co
 // Applies the choice for this process before the application object exists.
 void ChoosePlatformFromEnvironment();
 
+// The menu entry the package installs, quarn-tac-toe.desktop, without its ending.
+inline constexpr const char* kDesktopEntry = "quarn-tac-toe";
+
+// Names the program once the application object exists: X matches its windows to the menu
+// entry by their class (the entry's StartupWMClass, the application's name), a Wayland dock or
+// a portal by the application id, which is the entry's name.
+void NameTheProgram();
+
 } // namespace qtt

@@ -1,5 +1,5 @@
 #include "shell/SplashWindow.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 #include <array>
 

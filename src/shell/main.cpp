@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     qtt::ChoosePlatformFromEnvironment();
     QApplication application(argc, argv);
-    QApplication::setApplicationName("quarn tac toe");
+    qtt::NameTheProgram();
     qtt::SpeakPlayersLanguage(qtt::ProgramFile(qtt::kCatalogueFolder));
     // The main window's Unload ends the program; nothing else may.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,5 @@
 #include "shop/Shop.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 #include "shop/ShopWindow.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 namespace qtt {
 namespace {

@@ -1,5 +1,5 @@
 #include "shop/SniperWindow.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 
 #include "forms/Slide.h"
 #include "forms/Wait.h"

@@ -1,6 +1,5 @@
 #include "sound/BackgroundMusic.h"
 
-#include "forms/MessageStyle.h"
 #include "sound/Mci.h"
 
 #include <fcntl.h>
@@ -37,7 +36,7 @@ bool Send(const std::string& command, std::string& reply) {
 
 void ReportAndClose(MusicHost& host, int code) {
     const MciErrorParts error = MciGetErrorParts(code);
-    host.MessageBox(error.text, Trimmed(error.detail), kWarning);
+    host.ReportTrouble(error.text, Trimmed(error.detail), MusicTrouble::kFailure);
     std::string reply;
     Send("close yada", reply);
 }
@@ -72,7 +71,7 @@ void KeepLooping(MusicHost& host) {
 
 void PlayMusic(MusicHost& host, const std::string& path, bool repeat) {
     if (!IsReadableRegularFile(path)) {
-        host.MessageBox(GAME_TEXT("MsgBox", "Invalid Filename or Error."), kInformation);
+        host.ReportTrouble(GAME_TEXT("MsgBox", "Invalid Filename or Error."), MusicTrouble::kNoTune);
         return;
     }
     std::string reply;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "forms/Words.h"
+#include "words/Words.h"
 
 namespace qtt {
 

@@ -1,12 +1,14 @@
 #include <dlfcn.h>
 
-#include "forms/MessageStyle.h"
-#include "forms/Words.h"
+#include "words/Words.h"
 #include "paths/ProgramFiles.h"
 #include "sound/MusicPlayer.h"
 
 namespace qtt {
 namespace {
+
+// The module as the build names it, in the program's folder.
+constexpr const char* kMusicModuleFile = "libqtt_music.so";
 
 const MusicPlayer* loaded = nullptr;
 
@@ -33,8 +35,8 @@ void Play(MusicHost& host, const std::string& path, bool repeat) {
     if (const MusicPlayer* player = Load(error))
         player->play(host, path, repeat);
     else
-        host.MessageBox(GAME_TEXT("MsgBox", "The music player could not be loaded: %1"), error,
-                        kWarning);
+        host.ReportTrouble(GAME_TEXT("MsgBox", "The music player could not be loaded: %1"), error,
+                           MusicTrouble::kFailure);
 }
 
 void Stop() {

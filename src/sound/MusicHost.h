@@ -2,9 +2,15 @@
 
 #include <string>
 
-#include "forms/Words.h"
+#include "words/Words.h"
 
 namespace qtt {
+
+// How grave a trouble with the music is; the program around it chooses how to show it.
+enum class MusicTrouble {
+    kNoTune,  // the tune file is missing or cannot be read: nothing was tried
+    kFailure, // the player, the synthesizer or the sound device failed
+};
 
 // What the music loop needs from the program around it.
 struct MusicHost {
@@ -16,12 +22,13 @@ struct MusicHost {
     virtual bool ProcessEventsUntilWoken() = 0;
     // Ends a ProcessEventsUntilWoken under way, or the next one; callable from any thread.
     virtual void Wake() = 0;
-    // A modal box with an OK button in one of the styles of forms/MessageStyle.h.
-    virtual void MessageBox(const std::string& text, int style) = 0;
+    // Tells the player about a trouble, and returns once they have seen it.
+    virtual void ReportTrouble(const std::string& text, MusicTrouble trouble) = 0;
     // The same for a text marked for translation whose %1 stands for a detail that is not (a
     // file name, the system's reason).
-    virtual void MessageBox(const std::string& text, const std::string& detail, int style) {
-        MessageBox(Fill(text, {detail}), style);
+    virtual void ReportTrouble(const std::string& text, const std::string& detail,
+                               MusicTrouble trouble) {
+        ReportTrouble(Fill(text, {detail}), trouble);
     }
 };
 

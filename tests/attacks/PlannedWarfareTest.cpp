@@ -63,18 +63,34 @@ TEST_F(PlannedWarfare, ASecondClickWhileThePanelIsOpenDoesNothing) {
 }
 
 TEST_F(PlannedWarfare, TheAtomicBombHitsTheTargetThenTheRestOfTheBlastTogether) {
+    // The board after each blast, as a player sees it: T the target, * the rest of the blast.
     struct Case {
         int target;
-        std::vector<int> further; // by square number: they all go at once
+        const char* blast;
     };
+    // clang-format off
     const Case cases[] = {
-        {1, {2, 4, 5}}, {2, {3, 5, 6}},    {3, {2, 5, 6}}, {4, {1, 5, 7}}, {5, {2, 4, 6, 8}},
-        {6, {3, 5, 9}}, {7, {2, 4, 5, 8}}, {8, {4, 5, 7}}, {9, {5, 6, 8}},
+        {1, "T * .|* * .|. . ."},
+        {2, ". T *|. * *|. . ."},
+        {3, ". * T|. * *|. . ."},
+        {4, "* . .|T * .|* . ."},
+        {5, ". * .|* T *|. * ."},
+        {6, ". . *|. * T|. . *"},
+        {7, ". * .|* * .|T * ."}, // the blast reaches square 2 as well
+        {8, ". . .|* * .|* T ."},
+        {9, ". . .|. * *|. * T"},
     };
+    // clang-format on
     StartGame();
     for (const Case& c : cases) {
+        // Squares 1 to 9 are the picture's marks in reading order, the bars and spaces skipped.
+        std::string marks(c.blast);
+        std::erase_if(marks, [](char mark) { return mark == ' ' || mark == '|'; });
+        ASSERT_EQ(marks.size(), 9u) << c.blast;
+        ASSERT_EQ(marks.find('T'), static_cast<std::size_t>(c.target - 1)) << c.blast;
         std::vector<std::string> expected{"0.00 erase " + std::to_string(c.target)};
-        for (int n : c.further) expected.push_back("0.50 erase " + std::to_string(n));
+        for (int n = 1; n <= 9; ++n)
+            if (marks[n - 1] == '*') expected.push_back("0.50 erase " + std::to_string(n));
         EXPECT_EQ(StrikeOnFullBoard(kAtomicBomb, c.target), expected) << "target " << c.target;
     }
 }

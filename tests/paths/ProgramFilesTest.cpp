@@ -32,32 +32,30 @@ TEST(ProgramFolder, TestsRedirectEveryFileOfTheProgram) {
     EXPECT_NE(ProgramFolder(), "/tmp/elsewhere");
 }
 
-// Where the settings file goes, seen by an ordinary user (the checks run in a child that gave
-// up root: root may write every folder, so it never needs the per-user place).
-class SettingsPlace : public ::testing::Test {
-protected:
-    SettingsPlace() {
+// A program folder of an ordinary user's, as an install leaves it; the settings path is asked
+// in a child that gave up root (root may write every folder, so it never needs the per-user
+// place).
+struct ProgramInstall {
+    ProgramInstall() {
         fs::permissions(top.Path(), fs::perms(0755));
         ::mkdir(program.c_str(), 0755);
         test::SetOwner(program, user.uid, user.gid);
     }
-    ~SettingsPlace() override {
+    ~ProgramInstall() {
         std::error_code ignored;
         fs::permissions(program, fs::perms::owner_all, fs::perm_options::add, ignored);
     }
 
     // The program folder as one installed for all users: the user cannot make files there.
-    void SealProgramFolder() { ASSERT_EQ(::chmod(program.c_str(), 0555), 0); }
+    void Seal() { ASSERT_EQ(::chmod(program.c_str(), 0555), 0); }
     // A settings file beside the executable, of the user's, with `mode`.
     void PutFileBeside(mode_t mode) {
-        const std::string file = program + "/tictac.ini";
-        test::WriteBytes(file, "[Options]\n");
-        test::SetOwnerAndMode(file, user.uid, user.gid, mode);
+        test::WriteBytes(beside, "[Options]\n");
+        test::SetOwnerAndMode(beside, user.uid, user.gid, mode);
     }
     // SettingsPath() as the user sees it, with XDG_CONFIG_HOME and HOME set as given (nullptr:
     // unset).
     std::string PathAsUser(const char* config, const char* home) {
-        std::string path;
         const std::string fault = test::RunAsOrdinaryUser([&]() -> std::string {
             InstallProgramFolder(program);
             config ? ::setenv("XDG_CONFIG_HOME", config, 1) : ::unsetenv("XDG_CONFIG_HOME");
@@ -74,49 +72,58 @@ protected:
     std::string beside = program + "/tictac.ini";
 };
 
-TEST_F(SettingsPlace, WritableProgramFolderKeepsTheFileBeside) {
-    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), beside);
-}
-
-TEST_F(SettingsPlace, ReadOnlyFileInWritableFolderStaysTheFile) {
-    PutFileBeside(0444);
-    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), beside) << "the write is refused, not moved";
-}
-
-TEST_F(SettingsPlace, InstallForAllUsersUsesTheConfigFolder) {
-    SealProgramFolder();
-    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), "/cfg/quarn-tac-toe/tictac.ini");
-}
-
-TEST_F(SettingsPlace, WithoutXdgConfigHomeTheHomeFolderCounts) {
-    SealProgramFolder();
-    EXPECT_EQ(PathAsUser(nullptr, "/home/u"), "/home/u/.config/quarn-tac-toe/tictac.ini");
-    EXPECT_EQ(PathAsUser("", "/home/u"), "/home/u/.config/quarn-tac-toe/tictac.ini");
-    EXPECT_EQ(PathAsUser("relative/cfg", "/home/u/"), "/home/u/.config/quarn-tac-toe/tictac.ini")
-        << "a relative XDG_CONFIG_HOME is ignored";
-}
-
-TEST_F(SettingsPlace, WithoutHomeTheUserDatabaseCounts) {
-    SealProgramFolder();
-    const passwd* entry = ::getpwuid(user.uid);
-    if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/') {
-        EXPECT_EQ(PathAsUser(nullptr, nullptr), beside) << "no home folder known at all";
-    } else {
-        EXPECT_EQ(PathAsUser(nullptr, nullptr),
-                  std::string(entry->pw_dir) + "/.config/quarn-tac-toe/tictac.ini");
+TEST(SettingsPlace, FollowsTheProgramFolderTheFileAndTheUsersFolders) {
+    constexpr mode_t kNoFile = 0;
+    constexpr const char* kBeside = nullptr; // beside the executable
+    struct Case {
+        const char* why;
+        bool sealed;        // the program folder takes no new files from the user
+        mode_t fileBeside;  // a tictac.ini of the user's there, with this mode
+        const char* config; // XDG_CONFIG_HOME, nullptr: unset
+        const char* home;   // HOME, nullptr: unset
+        const char* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a writable program folder keeps the file beside",
+         false, kNoFile, "/cfg", "/home/u", kBeside},
+        {"a read-only file in a writable folder: the write is refused, not moved",
+         false, 0444,    "/cfg", "/home/u", kBeside},
+        {"an install for all users uses the configuration folder",
+         true,  kNoFile, "/cfg", "/home/u", "/cfg/quarn-tac-toe/tictac.ini"},
+        {"without XDG_CONFIG_HOME the home folder counts",
+         true,  kNoFile, nullptr, "/home/u", "/home/u/.config/quarn-tac-toe/tictac.ini"},
+        {"an empty XDG_CONFIG_HOME counts as unset",
+         true,  kNoFile, "",     "/home/u", "/home/u/.config/quarn-tac-toe/tictac.ini"},
+        {"a relative XDG_CONFIG_HOME is ignored",
+         true,  kNoFile, "relative/cfg", "/home/u/", "/home/u/.config/quarn-tac-toe/tictac.ini"},
+        {"a writable file in a read-only folder is found where it is",
+         true,  0644,    "/cfg", "/home/u", kBeside},
+        {"a read-only file in a read-only folder is not the user's",
+         true,  0444,    "/cfg", "/home/u", "/cfg/quarn-tac-toe/tictac.ini"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ProgramInstall install;
+        if (c.fileBeside != kNoFile) install.PutFileBeside(c.fileBeside);
+        if (c.sealed) install.Seal();
+        const std::string expected = c.expected != kBeside ? c.expected : install.beside;
+        EXPECT_EQ(install.PathAsUser(c.config, c.home), expected);
     }
 }
 
-TEST_F(SettingsPlace, WritableFileInReadOnlyFolderIsFoundWhereItIs) {
-    PutFileBeside(0644);
-    SealProgramFolder();
-    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), beside);
-}
-
-TEST_F(SettingsPlace, ReadOnlyFileInReadOnlyFolderIsNotTheUsers) {
-    PutFileBeside(0444);
-    SealProgramFolder();
-    EXPECT_EQ(PathAsUser("/cfg", "/home/u"), "/cfg/quarn-tac-toe/tictac.ini");
+TEST(SettingsPlace, WithoutHomeTheUserDatabaseCounts) {
+    ProgramInstall install;
+    install.Seal();
+    const passwd* entry = ::getpwuid(install.user.uid);
+    if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/') {
+        EXPECT_EQ(install.PathAsUser(nullptr, nullptr), install.beside)
+            << "no home folder known at all";
+    } else {
+        EXPECT_EQ(install.PathAsUser(nullptr, nullptr),
+                  std::string(entry->pw_dir) + "/.config/quarn-tac-toe/tictac.ini");
+    }
 }
 
 struct BaseFolderCase {

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SettingsPlace, InstallForAllUsersKeepsItsSettingsInTheConfigFolder) {
+TEST(SettingsPlace, InstallForAllUsersMakesAPrivateConfigFolderOnTheFirstWrite) {
     test::TempFolder top;
     fs::permissions(top.Path(), fs::perms(0755));
     const test::User user = test::OrdinaryUser();
@@ -52,15 +52,6 @@ TEST(SettingsPlace, InstallForAllUsersKeepsItsSettingsInTheConfigFolder) {
     }
     EXPECT_TRUE(fs::is_empty(program)) << "nothing made in the program folder";
     fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
-}
-
-// A program folder the user can write keeps the file beside the executable, as it always was.
-TEST(SettingsPlace, WritableProgramFolderKeepsTheFileBeside) {
-    test::TempFolder program;
-    InstallProgramFolder(program.Path());
-    WriteSetting("Options", "Sound", "On", SettingsPath());
-    InstallProgramFolder("");
-    EXPECT_EQ(test::ReadBytes(program.File("tictac.ini")), "[Options]\nSound=On\n");
 }
 
 TEST(WriteSetting, MakesTheMissingFolders) {

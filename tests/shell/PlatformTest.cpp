@@ -1,5 +1,8 @@
 // Which windowing platform the game asks for in X, Wayland and mixed sessions.
+#include <QGuiApplication>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "shell/Platform.h"
 
@@ -36,6 +39,23 @@ TEST(PlatformChoice, FollowsTheSession) {
         EXPECT_EQ(!choice.warning.empty(), s.warns) << s.what;
         EXPECT_EQ(choice.warning.find('\n'), std::string::npos) << s.what;
     }
+}
+
+// The desktop finds the game's menu entry, and its icon, by either name the program gives.
+TEST(ProgramNames, AreTheMenuEntrysNames) {
+    const QString savedName = QGuiApplication::applicationName();
+    NameTheProgram();
+    const std::string entryName = QGuiApplication::desktopFileName().toStdString();
+    const std::string className = QGuiApplication::applicationName().toStdString();
+    QGuiApplication::setApplicationName(savedName);
+    QGuiApplication::setDesktopFileName({});
+
+    std::ifstream entry(std::string(QTT_PACKAGING_DIR) + "/" + entryName + ".desktop");
+    ASSERT_TRUE(entry) << entryName << ".desktop is not the menu entry";
+    std::stringstream text;
+    text << entry.rdbuf();
+    EXPECT_NE(text.str().find("\nStartupWMClass=" + className + "\n"), std::string::npos)
+        << "X matches windows of the class " << className;
 }
 
 } // namespace

@@ -17,8 +17,6 @@ using test::FakeHost;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kWarning = 48;
-constexpr int kInformation = 64;
 // The test tune's note sounds from 0.3 s to 0.6 s and the piece ends at 1.0 s.
 constexpr int kOnsetStep = 30;
 constexpr int kEndStep = 100;
@@ -164,8 +162,8 @@ TEST_F(BackgroundMusicTest, MissingOrUnreadableFileSendsNoCommand) {
 
         PlayMusic(host, path.string(), true);
 
-        EXPECT_THAT(host.boxes, ElementsAre(std::pair<std::string, int>(
-                                    "Invalid Filename or Error.", kInformation)));
+        EXPECT_THAT(host.boxes, ElementsAre(std::pair<std::string, MusicTrouble>(
+                                    "Invalid Filename or Error.", MusicTrouble::kNoTune)));
         EXPECT_TRUE(commands_.empty());
         EXPECT_EQ(host.StepsTaken(), 0);
     }
@@ -213,8 +211,8 @@ TEST_P(OpenFailureTest, WarnsWithTheReasonAndCloses) {
 
     EXPECT_EQ(stderrCapture.Text(), "") << "the libraries' messages belong in the box";
     ASSERT_EQ(host.boxes.size(), 1u);
-    const auto& [text, style] = host.boxes.front();
-    EXPECT_EQ(style, kWarning);
+    const auto& [text, trouble] = host.boxes.front();
+    EXPECT_EQ(trouble, MusicTrouble::kFailure);
     for (const char* part : failure.description) {
         EXPECT_THAT(text, HasSubstr(part));
     }

@@ -33,7 +33,9 @@ bool FakeHost::ProcessEventsUntilWoken() {
     return true;
 }
 
-void FakeHost::MessageBox(const std::string& text, int style) { boxes.emplace_back(text, style); }
+void FakeHost::ReportTrouble(const std::string& text, MusicTrouble trouble) {
+    boxes.emplace_back(text, trouble);
+}
 
 float FakeHost::Peak(int step) const {
     const auto samplesPerStep = static_cast<std::size_t>(StepFrames()) * 2;

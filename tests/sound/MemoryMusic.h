@@ -27,7 +27,8 @@ public:
     bool ProcessEvents() override;
     bool ProcessEventsUntilWoken() override;
     void Wake() override { woken_ = true; }
-    void MessageBox(const std::string& text, int style) override;
+    using MusicHost::ReportTrouble;
+    void ReportTrouble(const std::string& text, MusicTrouble trouble) override;
 
     int StepFrames() const { return output_.SampleRate() / 100; }
     int StepsTaken() const { return taken_; }
@@ -42,7 +43,7 @@ public:
     int FirstStepLouderThan(float level, int from) const;
 
     std::function<void(int step)> onStep;
-    std::vector<std::pair<std::string, int>> boxes;
+    std::vector<std::pair<std::string, MusicTrouble>> boxes;
 
 private:
     MemoryAudioOutput& output_;

@@ -2,7 +2,6 @@
 // the same level, and no click where it starts again.
 #include "MemoryMusic.h"
 #include "OrdinaryUser.h"
-#include "forms/MessageStyle.h"
 #include "paths/ProgramFiles.h"
 #include "sound/BackgroundMusic.h"
 #include "sound/Mci.h"
@@ -515,7 +514,7 @@ TEST_P(SilentProgramTest, FailsTheOpenWithItsErrorBox) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].first,
               "The MIDI synthesizer could not be started: " + program + " " + GetParam().says);
-    EXPECT_EQ(host.boxes[0].second, kWarning);
+    EXPECT_EQ(host.boxes[0].second, MusicTrouble::kFailure);
     EXPECT_EQ(std::count(commands_.begin(), commands_.end(), "play yada from 1"), 0);
     EXPECT_EQ(FakeProgramRunning(), 0) << "the program was ended";
 }
