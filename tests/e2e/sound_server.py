@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private PulseAudio server whose only sink is a null sink, and a recorder of what reaches it.
 
 The game plays through ALSA's default device; the client environment routes that device to this
