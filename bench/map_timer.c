@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Starts a program and prints the milliseconds from its exec to the mapping of its first
    window whose title starts with the given text. Usage: map_timer TITLE_PREFIX PROGRAM [ARGS] */
 #include <X11/Xlib.h>

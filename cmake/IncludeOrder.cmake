@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Refuses any include of the game's own headers that goes against the layer order written in
 # CONTRIBUTING.md (the line "words → paths → settings, forms, sound → core → ..."): a folder of src/ may
 # include its own headers and those of the layers before it, never a layer beside it or after it.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by cpack between installing into its staging folder and making the package: what Debian's
 # own packaging tools do to a package's binaries (dh_strip, dh_shlibdeps).
 #

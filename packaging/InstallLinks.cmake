@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by `cmake --install` (and so by cpack) once the prefix is known:
 # - links in the program folder to the pictures and the tune in share/, where the game finds
 #   them beside itself;

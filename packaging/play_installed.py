@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installed game as a player meets it: started with the command of its menu entry under a
 private X server, its splash, then its shop and main window appear, a round is played and won
 with the pointer, and Exit ends it. Run by scripts/package-test as an unprivileged user, after

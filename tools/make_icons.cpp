@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the desktop icon at the sizes a menu asks for, scaled down from the drawn one:
 //   make_icons ICON.png OUTPUT_FOLDER SIZE...
 // writes OUTPUT_FOLDER/SIZExSIZE/quarn-tac-toe.png for each size, the hicolor theme's layout.

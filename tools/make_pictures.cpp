@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the game's pictures and writes them into the folder given on the command line.
 #include "bmp_file.h"
 #include "pictures.h"

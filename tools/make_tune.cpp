@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's background tune, "tictac": a bouncy 16-bar A-B piece in C major that loops
 // seamlessly (it ends on the dominant, with a pick-up back into the first bar).
 #include "smf_writer.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders a MIDI file to a WAV file with a General MIDI sound font, so the tune can be heard and
 // measured without a sound card.
 #include <fluidsynth.h>

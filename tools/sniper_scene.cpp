@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three pictures of the sniper cut-scene: the rifleman at night, the muzzle flash laid over
 // his rifle's tip, and the target he hit.
 #include "burst.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash picture and the desktop icon: a tic-tac-toe board under fire.
 #include "burst.h"
 #include "pictures.h"

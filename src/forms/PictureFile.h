@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Inside the windows layer only: the subsystems never see a Qt type.
 #include <QPixmap>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window for a player without a mouse or without sight: the digit keys play the board
 // and strike from the Planned Warfare panel, and a screen reader reads every square by its
 // number, the strike grid by its targets, the scores by their owners and the status line as a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music player as a module of its own, loaded by the game on first use.
 #include "sound/MusicPlayer.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tictac-render: renders a MIDI piece with FluidSynth for the game, which plays the samples.
 // The synthesizer and its many libraries live in this short-lived program instead of the game,
 // so that none of their memory stays in the game once the tune is rendered.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the render program tells the game through a pipe: first a header (whether the
 // synthesizer is ready, at what rate, or why not), then the piece as blocks of 16-bit stereo

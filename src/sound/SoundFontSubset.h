@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A SoundFont as FluidSynth should see it: the same file, but with only some of its presets
 // listed. FluidSynth turns every preset of a file into zones in memory when it loads it (4 MB

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rendered tune kept in the user's cache folder, so that a later game plays it with no
 // rendering at all. The system keeps a file it has just written or read in memory for as long

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures the windows show: plain 24-bit bitmaps of exactly the sizes the windows lay out,
 // with the features the windows rely on where they rely on them.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background music file: a well-formed MIDI file that loops cleanly and lasts the right time.
 #include "sound/MidiFile.h"
 

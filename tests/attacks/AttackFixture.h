@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The whole program on virtual time, with the random square chosen by the test and a recorder
 // that turns what the window shows into a timeline of erasures, messages and status texts.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the attacks refuse: everything without a game, and the board, the attack buttons, the
 // strike grid and Cancel Attack while an attack is under way.
 #include <stdexcept>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader hears: a private X server with its own session and accessibility buses,
 and a reader of the game's accessibility tree over AT-SPI.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Listens on the accessibility bus as a screen reader does: registers for the events that
 screen readers act on and prints each one as a line of JSON, until it is ended.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Where the game's controls are, read from the layout tables in its sources.
 
 Each window's controls are listed in twips as {"Name", Kind::..., "Parent", left, top, width,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A person at the game: a real pointer and keyboard (xdotool) on the windows of a private X
 server, and ears on the accessibility tree (a11y.Reader). Nothing looks inside the process."""
 import os

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader hears of the real game, read from its accessibility tree over AT-SPI:
 window titles, every caption, the state of every button, option and check box, and the changes
 of a game as they happen."""

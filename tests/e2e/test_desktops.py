@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game on real desktops: under a window manager and without one, every window's frame is
 where the game puts it, read from what the window system reports (frame extents, the absolute
 places of clients), and the frames offer and refuse what each window's design says.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole round played with the keyboard alone, as a blind player would: real X key events,
 the board read through AT-SPI by the names a screen reader reads, and a listener registered on
 the accessibility bus, as a screen reader registers, that records what the round announces.

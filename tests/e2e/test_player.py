@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real game played as a person plays it: the pointer and the keyboard of a private X
 server at the places the layout tables give, and what happens read back the way a screen reader
 hears it."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real binary under a real X server: its windows appear with their titles, sizes and places."""
 import sys
 import unittest

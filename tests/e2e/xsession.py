@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private X server and the real game binary, for tests that look at the game from outside."""
 import ctypes
 import os

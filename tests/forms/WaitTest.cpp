@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wait and the one-shot timers on virtual time: the pacing every sequence of the game rests on.
 #include <gtest/gtest.h>
 

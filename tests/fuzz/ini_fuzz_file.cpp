@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry, file-backed: every input is a settings file that must survive a read and a
 // write through real files, syncs and renames, and the same write in place.
 #include "IniRoundTrip.h"

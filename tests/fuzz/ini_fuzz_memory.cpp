@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer entry, in memory: the reader and the edit planner on memory buffers, no file touched,
 // so a run covers far more inputs than the file-backed one.
 #include "IniRoundTrip.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the settings file round trips over random files when no fuzzing engine is at hand: the
 // memory one over COUNT files, the file-backed one over COUNT / 10.
 // Usage: ini_fuzz_random [COUNT [SEED]]

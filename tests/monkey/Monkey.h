@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A random player on virtual time: clicks, key presses and mouse moves on whatever a person could
 // reach at that moment, arriving at random times, so that many of them land inside the waits of

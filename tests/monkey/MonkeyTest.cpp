@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random play on virtual time: thousands of inputs on every window, many of them landing
 // inside the waits of attacks, round resets, score counters and the cut-scene. A fault prints
 // the seed and the last events; running the same test again replays it exactly.

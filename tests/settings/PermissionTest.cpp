@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The write as an ordinary user meets it: permission bits, folders that take no new files,
 // files of other users, symbolic and hard links. Every check runs in a child that has given up
 // root (OrdinaryUser.h), so these cases run, not skip, under root CI too.

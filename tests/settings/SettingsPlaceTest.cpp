@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An install for all users: the program folder cannot be written, so the settings go to the
 // user's configuration folder, made on the first write. Run as an ordinary user (OrdinaryUser.h).
 #include "OrdinaryUser.h"

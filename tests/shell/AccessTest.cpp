@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing without a mouse and without sight: the digit keys on the main window, and what a
 // screen reader reads of every window (its accessibility tree as Qt hands it to AT-SPI).
 #include <QAccessible>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rounds, moves, wins, draws and the round reset, played through the real main window.
 #include "support/GameFixture.h"
 

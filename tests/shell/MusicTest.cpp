@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start, Stop and the main window's closing drive the music; the tune renders into memory.
 #include "support/GameFixture.h"
 

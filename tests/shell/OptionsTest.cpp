@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options window: what opening it writes, what each click saves and changes at once.
 #include "support/GameFixture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash window: its progress line, the attack settings it applies and the windows it opens.
 #include "support/GameFixture.h"
 

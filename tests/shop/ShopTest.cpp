@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Purchases, the bonus key and the Sniper's cut-scene, through the real shop window.
 #include "support/GameFixture.h"
 

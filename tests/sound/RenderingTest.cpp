@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A piece played from its rendering sounds as the synthesizer plays it live: the same length,
 // the same level, and no click where it starts again.
 #include "MemoryMusic.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SoundFont view that lists only some presets: built from small made-up SoundFonts, then
 // read back by FluidSynth from the system's General MIDI set.
 #include "sound/SoundFontSubset.h"

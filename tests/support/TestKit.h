@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs the game's real windows on virtual time: each time nothing is due, the clock advances by
 // one step, so a two-second round reset costs microseconds and every frame can be asserted.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Loaded by the python that runs Orca in the keyboard test (its folder is put on PYTHONPATH).
 
 Orca writes its debug output, where it says what it speaks, through a file it opens with the
