@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private sound server whose only sink is a null sink, and a recorder of what reaches it:
 PulseAudio itself, or PipeWire with its PulseAudio server and its session manager, as Debian's
 own desktop runs them.

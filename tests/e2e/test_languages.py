@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real game in German, as a German player sees it and hears it: the desktop's language
 chooses the catalogue, a round is played with the keyboard while Orca runs, and every status,
 the banner, the money and the score are read through the accessibility tree and heard in German.

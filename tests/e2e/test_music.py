@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real binary's background music, heard at a private sound server's null sink: PulseAudio,
 and PipeWire with its PulseAudio server as Debian's own desktop runs it.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real binary's music when its sound server goes away and comes back under it.
 
 A desktop restarts its sound server now and then (an update, a headset plugged in): the game must

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The private X servers the other tests stand on: each session has a server of its own however
 many start together, and that server keeps what its clients leave on it when they go."""
 import re

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private Wayland compositor (weston, headless), ready once it has answered a round trip on
 its own socket."""
 import os

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of every window, in English and in every language the game speaks, fits its control
 // at the game's font: the windows keep their places and sizes, so the wording is chosen to fit.
 // Texts set while playing (the status line, the virus, the weapon help, the banner, the splash's

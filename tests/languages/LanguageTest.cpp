@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in the player's language: which language is spoken, Qt's own texts beside the game's,
 // and the rules reading English whatever the windows show.
 #include <QCoreApplication>
