@@ -21,13 +21,13 @@ App::~App() = default;
 
 void App::Start() { splash_.Get(*this).Show(); }
 
-Form1& App::Main() {
+MainWindow& App::Main() {
     if (!main_) {
         // The splash has no caption bar; the windows that have one come from here on.
         UseProgramIcon("icon.png");
-        main_ = std::make_unique<Form1>(*this);
-        Form4& shop = Shop();
-        Form1& m = *main_;
+        main_ = std::make_unique<MainWindow>(*this);
+        ShopWindow& shop = Shop();
+        MainWindow& m = *main_;
         game_.emplace(GameState{
             .squares = m.BigLabels(),
             .status = m.status,
@@ -54,8 +54,8 @@ Form1& App::Main() {
     return *main_;
 }
 
-Form4& App::Shop() {
-    if (!shop_) shop_ = std::make_unique<Form4>(*this);
+ShopWindow& App::Shop() {
+    if (!shop_) shop_ = std::make_unique<ShopWindow>(*this);
     return *shop_;
 }
 
@@ -103,7 +103,7 @@ void App::Host::ReportTrouble(const std::string& text, const std::string& detail
 }
 // The options can be changed only between games.
 void App::OpenOptions() {
-    Form1& main = Main();
+    MainWindow& main = Main();
     if (main.stop.Enabled()) {
         MsgBox(GAME_TEXT("MsgBox", "Stop current game to enter options"), kPlain,
                GAME_TEXT("MsgBox", "quarn tac toe"));

@@ -18,7 +18,7 @@
 
 namespace qtt {
 
-class Form1;
+class MainWindow;
 
 // The program: its windows, created when first touched, and the game state they hold.
 class App : public ShopHost {
@@ -29,16 +29,16 @@ public:
 
     // What the program does when it starts: the splash window, and nothing else.
     void Start();
-    Form3* Splash() const { return splash_.Existing(); }
-    Form2* Options() const { return options_.Existing(); }
+    SplashWindow* Splash() const { return splash_.Existing(); }
+    OptionsWindow* Options() const { return options_.Existing(); }
 
-    Form1& Main(); // created and loaded on first touch
-    Form1* ExistingMain() const { return main_.get(); }
-    Form4& Shop();
+    MainWindow& Main(); // created and loaded on first touch
+    MainWindow* ExistingMain() const { return main_.get(); }
+    ShopWindow& Shop();
     GameState& Game() override;
     Battlefield& Field();
     void ShowCutScene() override;
-    Form5* CutScene() const { return sniper_.Existing(); }
+    SniperWindow* CutScene() const { return sniper_.Existing(); }
 
     // Hooks of the main window into the other subsystems.
     void StartMusic();
@@ -47,11 +47,11 @@ public:
 
 private:
     const MusicPlayer& music_;
-    std::unique_ptr<Form4> shop_;
-    FormSlot<Form5> sniper_;
-    FormSlot<Form3> splash_;
-    FormSlot<Form2> options_;
-    std::unique_ptr<Form1> main_;
+    std::unique_ptr<ShopWindow> shop_;
+    FormSlot<SniperWindow> sniper_;
+    FormSlot<SplashWindow> splash_;
+    FormSlot<OptionsWindow> options_;
+    std::unique_ptr<MainWindow> main_;
     std::optional<GameState> game_;
     std::optional<Battlefield> field_;
 

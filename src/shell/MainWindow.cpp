@@ -69,7 +69,7 @@ Phrase BugsPhrase() {
             {kMailAddress}};
 }
 
-Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(app) {
+MainWindow::MainWindow(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(app) {
     SetCaption(Title()); // the address is no part of the translation
     OnLoad = [this] { Form_Load(); };
     OnUnload = [this] { Form_Unload(); };
@@ -104,52 +104,52 @@ Form1::Form1(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(ap
     MakeAccessible();
 }
 
-std::array<Label*, 9> Form1::BigLabels() const {
+std::array<Label*, 9> MainWindow::BigLabels() const {
     std::array<Label*, 9> labels{};
     for (int n = 1; n <= 9; ++n)
         labels[static_cast<std::size_t>(n - 1)] = &GetLabel("Label" + std::to_string(n));
     return labels;
 }
 
-std::array<Label*, 9> Form1::TopStrips() const {
+std::array<Label*, 9> MainWindow::TopStrips() const {
     std::array<Label*, 9> labels{};
     for (int n = 1; n <= 9; ++n)
         labels[static_cast<std::size_t>(n - 1)] = &GetLabel("Label" + std::to_string(n + 27));
     return labels;
 }
 
-Label& Form1::StrikeCell(int target) const {
+Label& MainWindow::StrikeCell(int target) const {
     for (const GridCell& cell : kStrikeGrid)
         if (cell.target == target) return GetLabel(cell.label);
     throw std::out_of_range("no strike cell aims at square " + std::to_string(target));
 }
 
-void Form1::Form_Load() {
+void MainWindow::Form_Load() {
     SetWidth(kNormalWidth);
     SetHeight(kNormalHeight);
     CentreForm(*this);
     MakeTopmost(*this);
-    Form4& shop = app_.Shop();
+    ShopWindow& shop = app_.Shop();
     shop.Show();
     shop.SetTop(Top());
     shop.SetLeft(Left() - kShopOffset);
 }
 
-void Form1::Form_Unload() {
+void MainWindow::Form_Unload() {
     app_.StopMusic();
     EndProgram();
 }
 
-void Form1::Start_Click() {
+void MainWindow::Start_Click() {
     StartGame(app_.Game());
     app_.StartMusic();
 }
 
-void Form1::Stop_Click() {
+void MainWindow::Stop_Click() {
     StopGame(app_.Game(), [this] { app_.StopMusic(); });
 }
 
-void Form1::Info_Click() {
+void MainWindow::Info_Click() {
     MsgBox(InfoPhrase(), kPlain, GAME_TEXT("MsgBox", "info"));
     MsgBox(BugsPhrase(), kPlain, GAME_TEXT("MsgBox", "bugs"));
 }

@@ -22,9 +22,9 @@ inline constexpr const char* kMailAddress = "bugs@quarntactoe.example.org";
 
 // The main window: the board, the status line, the scores, the commands and the two panels the
 // attacks uncover by growing the window.
-class Form1 : public Form {
+class MainWindow : public Form {
 public:
-    explicit Form1(App& app);
+    explicit MainWindow(App& app);
 
     // The board: big labels and the top strips across each cell, Square n in Label n.
     std::array<Label*, 9> BigLabels() const;

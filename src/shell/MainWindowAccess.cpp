@@ -26,7 +26,7 @@ std::string AsShown(const std::string& caption) { return caption; }
 
 } // namespace
 
-void Form1::MakeAccessible() {
+void MainWindow::MakeAccessible() {
     const auto bigLabels = BigLabels();
     const auto topStrips = TopStrips();
     for (int n = 1; n <= 9; ++n) {
@@ -50,7 +50,7 @@ void Form1::MakeAccessible() {
 // Warfare panel is open, a click on that target of the strike grid. A key held down clicks once.
 // Shift may be held: a French keyboard needs it for the top row's digits, and on a US one Shift
 // with a digit key types a sign, never a digit.
-bool Form1::BoardKey(const KeyStroke& stroke) {
+bool MainWindow::BoardKey(const KeyStroke& stroke) {
     if (stroke.key < '1' || stroke.key > '9' || stroke.alt) return false;
     if (stroke.repeat) return true;
     const int n = stroke.key - '0';

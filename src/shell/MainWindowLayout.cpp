@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "words/Words.h"
 #include "shell/MainWindow.h"
+#include "words/Words.h"
 
 namespace qtt {
 namespace {

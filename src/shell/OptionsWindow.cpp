@@ -43,7 +43,7 @@ const ControlSpec kForm2Layout[] = {
 
 } // namespace
 
-Form2::Form2(Form& mainWindow, const MusicPlayer& music)
+OptionsWindow::OptionsWindow(Form& mainWindow, const MusicPlayer& music)
     : Form(kForm2, kForm2Layout), main_(mainWindow), music_(music) {
     SetTabOrder({"Option1", "Option2", "Option3", "Option4", "Check1", "Check2", "Check3"});
     OnLoad = [this] { Form_Load(); };
@@ -64,7 +64,7 @@ Form2::Form2(Form& mainWindow, const MusicPlayer& music)
     };
 }
 
-void Form2::Form_Load() {
+void OptionsWindow::Form_Load() {
     CentreForm(*this);
     MakeTopmost(*this);
     std::array<bool, std::size(kAttackSwitches)> allowed{};
@@ -78,7 +78,7 @@ void Form2::Form_Load() {
     (human ? humanHuman : computerHuman).SetValue(true);
 }
 
-void Form2::Form_Unload() {
+void OptionsWindow::Form_Unload() {
     SetState(WindowState::Minimised);
     main_.SetState(WindowState::Normal);
 }

@@ -12,11 +12,11 @@
 namespace qtt {
 
 // "Program Options": the player mode, the sound and the three attacks, each click saved at once.
-class Form2 : public Form {
+class OptionsWindow : public Form {
 public:
     // The main window is minimised while the options are open; its attack buttons follow the
     // check boxes.
-    Form2(Form& mainWindow, const MusicPlayer& music);
+    OptionsWindow(Form& mainWindow, const MusicPlayer& music);
 
     OptionButton& humanHuman = GetOption("Option1");
     OptionButton& computerHuman = GetOption("Option2");

@@ -38,7 +38,7 @@ const ControlSpec kForm3Layout[] = {
 
 } // namespace
 
-Form3::Form3(App& app) : Form(kForm3, kForm3Layout), app_(app) {
+SplashWindow::SplashWindow(App& app) : Form(kForm3, kForm3Layout), app_(app) {
     OnLoad = [this] { Form_Load(); };
     // The picture, described for a screen reader in a few words.
     GetImage("Image1").SetAccessibleName(GAME_TEXT("Form3", "quarn tac toe"));
@@ -48,18 +48,18 @@ Form3::Form3(App& app) : Form(kForm3, kForm3Layout), app_(app) {
     loadingTimer.OnTimer = [this] { ShowLoading(); };
 }
 
-void Form3::Form_Load() {
+void SplashWindow::Form_Load() {
     CentreForm(*this);
     MakeTopmost(*this);
     loadingTimer.SetEnabled(true);
 }
 
-void Form3::AddDot() {
+void SplashWindow::AddDot() {
     dots_ += '.';
     progress.SetCaption(Phrase{GAME_TEXT("Form3", "-Loading Forms, Settings%1"), {dots_}});
 }
 
-void Form3::ShowLoading() {
+void SplashWindow::ShowLoading() {
     Wait(2);
     // Each attack's switch is read in turn, a dot apiece.
     std::array<bool, std::size(kAttackSwitches)> allowed{};

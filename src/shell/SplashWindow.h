@@ -12,9 +12,9 @@ class App;
 
 // The window the program opens with: a picture and a progress line for about three seconds,
 // while the attack settings are read and applied and the main window is made ready.
-class Form3 : public Form {
+class SplashWindow : public Form {
 public:
-    explicit Form3(App& app);
+    explicit SplashWindow(App& app);
 
     Label& progress = GetLabel("Label1");
     Timer loadingTimer{"Timer1"}; // runs the loading once the window is up

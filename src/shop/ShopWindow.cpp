@@ -36,7 +36,7 @@ const ControlSpec kForm4Layout[] = {
 
 } // namespace
 
-Form4::Form4(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
+ShopWindow::ShopWindow(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
     // The focused Sniper option is the one the main window's hint about the key "1" means.
     SetTabOrder({"Option1", "Option2", "Option3", "Command1"});
     OnLoad = [this] { Form_Load(); };
@@ -50,19 +50,19 @@ Form4::Form4(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
         money->DescribeBy([](const std::string& amount) { return amount; });
 }
 
-Item Form4::SelectedItem() const {
+Item ShopWindow::SelectedItem() const {
     if (takeASquare.Value()) return Item::TakeASquare;
     if (hydrogenBomb.Value()) return Item::HydrogenBomb;
     return Item::Sniper;
 }
 
-void Form4::Buy_Click() {
+void ShopWindow::Buy_Click() {
     Buy(host_.Game(), SelectedItem(), [this] { host_.ShowCutScene(); });
 }
 
-void Form4::Option_KeyPress(int keyAscii) { BonusKey(host_.Game(), keyAscii); }
+void ShopWindow::Option_KeyPress(int keyAscii) { BonusKey(host_.Game(), keyAscii); }
 
-void Form4::Form_Load() {
+void ShopWindow::Form_Load() {
     CentreForm(*this);
     MakeTopmost(*this);
 }

@@ -18,9 +18,9 @@ public:
 };
 
 // The shop: both players' money and the three items, kept above every other window.
-class Form4 : public Form {
+class ShopWindow : public Form {
 public:
-    explicit Form4(ShopHost& host);
+    explicit ShopWindow(ShopHost& host);
 
     Label& moneyX = GetLabel("Label3");
     Label& moneyO = GetLabel("Label4");

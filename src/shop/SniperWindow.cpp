@@ -42,7 +42,7 @@ constexpr Slide kUncoverTarget{.edge = SizeEdge::Width,
 
 } // namespace
 
-Form5::Form5() : Form(kForm5, kForm5Layout) {
+SniperWindow::SniperWindow() : Form(kForm5, kForm5Layout) {
     OnLoad = [this] { Form_Load(); };
     // The pictures, described for a screen reader in a few words.
     GetImage("Image1").SetAccessibleName(GAME_TEXT("Form5", "Sniper"));
@@ -55,14 +55,14 @@ Form5::Form5() : Form(kForm5, kForm5Layout) {
     sceneTimer.OnTimer = [this] { PlayScene(); };
 }
 
-void Form5::Form_Load() {
+void SniperWindow::Form_Load() {
     SetWidth(kSceneWidth);
     CentreForm(*this);
     MakeTopmost(*this);
     sceneTimer.SetEnabled(true);
 }
 
-void Form5::PlayScene() {
+void SniperWindow::PlayScene() {
     Wait(2);
     for (int flash = 0; flash < kFlashes; ++flash) {
         if (flash > 0) Wait(0.1);

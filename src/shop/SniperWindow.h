@@ -10,9 +10,9 @@ namespace qtt {
 
 // The Sniper's cut-scene: the rifleman fires three flashes, then the window widens to both
 // sides to uncover the target that was hit, and closes itself.
-class Form5 : public Form {
+class SniperWindow : public Form {
 public:
-    Form5();
+    SniperWindow();
 
     Image& muzzleFlash = GetImage("Image3");
     Timer sceneTimer{"Timer1"}; // plays the scene once the window is up

@@ -75,7 +75,8 @@ void KeepLooping(MusicHost& host) {
 
 void PlayMusic(MusicHost& host, const std::string& path, bool repeat) {
     if (!IsReadableRegularFile(path)) {
-        host.ReportTrouble(GAME_TEXT("MsgBox", "Invalid Filename or Error."), MusicTrouble::kNoTune);
+        host.ReportTrouble(GAME_TEXT("MsgBox", "Invalid Filename or Error."),
+                           MusicTrouble::kNoTune);
         return;
     }
     std::string reply;

@@ -4,9 +4,9 @@
 
 #include <dlfcn.h>
 
-#include "words/Words.h"
 #include "paths/ProgramFiles.h"
 #include "sound/MusicPlayer.h"
+#include "words/Words.h"
 
 namespace qtt {
 namespace {

@@ -111,7 +111,7 @@ protected:
     }
 
     std::vector<PlayedTexts> Played() {
-        Form1& main = app.Main();
+        MainWindow& main = app.Main();
         std::string dots;
         std::vector<std::string> progress{GAME_TEXT("Form3", "Done, READY TO PLAY!?")};
         for (int dot = 0; dot < 6; ++dot)

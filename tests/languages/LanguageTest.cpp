@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(GermanRound, TheRulesReadEnglishWhileThePlayerReadsGerman) {
-    Form1& main = app.Main();
+    MainWindow& main = app.Main();
     GameState& game = app.Game();
     EXPECT_EQ(Shows(main.status), "Drück Start");
     EXPECT_EQ(Shows(main.exitGame), "Ende");

@@ -45,7 +45,7 @@ std::string CheckScore(const char* who, const Label& score, const Timer& counter
 } // namespace
 
 std::string CheckEveryEvent(App& app) {
-    Form1* main = app.ExistingMain();
+    MainWindow* main = app.ExistingMain();
     if (!main) return "the main window is gone";
     if (!main->Loaded()) return "the main window was unloaded";
     if (!app.Shop().Loaded()) return "the shop window was unloaded";
@@ -73,7 +73,7 @@ std::string CheckEveryEvent(App& app) {
 
 std::string CheckAtRest(App& app) {
     if (std::string problem = CheckEveryEvent(app); !problem.empty()) return problem;
-    Form1& main = *app.ExistingMain();
+    MainWindow& main = *app.ExistingMain();
     GameState& game = app.Game();
     if (AttackUnderWay()) return "an attack is still under way at rest";
     if (main.Height() != kNormalHeight)
@@ -87,7 +87,7 @@ std::string CheckAtRest(App& app) {
         if (timer->Enabled()) return timer->Name() + " still fired at rest";
     // Only the Start handler's loop keeps the music going, and it has returned.
     if (std::string mode; MusicOpen(mode)) return "the music is open (" + mode + ") at rest";
-    if (const Form5* scene = app.CutScene(); scene && scene->Loaded())
+    if (const SniperWindow* scene = app.CutScene(); scene && scene->Loaded())
         return "the cut-scene is still open at rest";
     const int open = 2 + (app.Options() && app.Options()->Loaded() ? 1 : 0);
     if (Form::LoadedCount() != open)

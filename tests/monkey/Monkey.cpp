@@ -93,8 +93,8 @@ bool ClickOneOf(Hands& h, const Form* form, const std::vector<Control*>& control
     return ClickIfReachable(h, form, h.PickFrom(controls));
 }
 
-Form1* Main(Hands& h) { return h.app.ExistingMain(); }
-Form4* Shop(Hands& h) { return &h.app.Shop(); }
+MainWindow* Main(Hands& h) { return h.app.ExistingMain(); }
+ShopWindow* Shop(Hands& h) { return &h.app.Shop(); }
 
 bool ClickOnMain(Hands& h, const Control& control) { return ClickIfReachable(h, Main(h), control); }
 
@@ -138,7 +138,7 @@ template <std::size_t N> bool PressOneOf(Hands& h, const Form* form, const Key (
 // --- the inputs ---
 
 bool ClickSquare(Hands& h) {
-    Form1* main = Main(h);
+    MainWindow* main = Main(h);
     const auto n = static_cast<std::size_t>(h.Pick(9));
     const Label& target = h.Chance(0.5) ? *main->BigLabels()[n] : *main->TopStrips()[n];
     return ClickIfReachable(h, main, target);
@@ -151,7 +151,7 @@ OptionButton& AWeapon(Hands& h) { return *Main(h)->Weapons()[static_cast<std::si
 bool ClickWeapon(Hands& h) { return ClickOnMain(h, AWeapon(h)); }
 
 bool HoverWeapon(Hands& h) {
-    Form1* main = Main(h);
+    MainWindow* main = Main(h);
     const Control& option = AWeapon(h);
     if (!Reachable(main, option)) return false;
     h.note("mouse over " + NameOf(*main, option));
@@ -166,7 +166,7 @@ bool ClickAnythingOnMain(Hands& h) {
 
 // Only the user can bring a minimised window back, from the task bar.
 bool RestoreMain(Hands& h) {
-    Form1* main = Main(h);
+    MainWindow* main = Main(h);
     if (!main->Window()->isMinimized()) return false;
     h.note("restore Form1 from the task bar");
     main->SetState(WindowState::Normal);
@@ -174,7 +174,7 @@ bool RestoreMain(Hands& h) {
 }
 
 bool MinimiseMain(Hands& h) {
-    Form1* main = Main(h);
+    MainWindow* main = Main(h);
     if (!Showing(main)) return false;
     h.note("minimise Form1");
     main->SetState(WindowState::Minimised);
@@ -182,7 +182,7 @@ bool MinimiseMain(Hands& h) {
 }
 
 bool ClickShopItem(Hands& h) {
-    Form4* shop = Shop(h);
+    ShopWindow* shop = Shop(h);
     const std::vector<Control*> items{&shop->sniper, &shop->takeASquare, &shop->hydrogenBomb};
     return ClickOneOf(h, shop, items);
 }
@@ -197,12 +197,12 @@ bool CloseBox(Hands& h, const Form* form) {
 }
 
 bool ClickOnOptions(Hands& h) {
-    const Form2* options = h.app.Options();
+    const OptionsWindow* options = h.app.Options();
     return ClickOneOf(h, options, ReachableControls(options));
 }
 
 bool ClickOnCutScene(Hands& h) {
-    const Form5* scene = h.app.CutScene();
+    const SniperWindow* scene = h.app.CutScene();
     return ClickOneOf(h, scene, ReachableControls(scene));
 }
 
@@ -335,7 +335,7 @@ void Monkey::PlayBursts(int events) {
         ScheduleBurst();
         Check(CheckAtRest(app_));
         // Now and then the player gives up a planned strike: the panel must close.
-        Form1& main = *app_.ExistingMain();
+        MainWindow& main = *app_.ExistingMain();
         if (!Failed() && main.Width() != kNormalWidth && rng_() % 8 == 0) {
             main.SetState(WindowState::Normal);
             Schedule(0, kCancelAttack);
@@ -460,17 +460,17 @@ std::string Monkey::Under() const {
     std::string under;
     const auto add = [&](const std::string& what) { under += (under.empty() ? "" : ", ") + what; };
     if (depth_ > 0) add(std::to_string(depth_) + " input(s)");
-    const Form1& main = *app_.ExistingMain();
+    const MainWindow& main = *app_.ExistingMain();
     for (const Timer* timer : {&main.scoreTimerX, &main.scoreTimerO, &main.roundReset})
         if (timer->Running()) add("Form1." + timer->Name());
-    if (const Form5* scene = app_.CutScene(); scene && scene->sceneTimer.Running())
+    if (const SniperWindow* scene = app_.CutScene(); scene && scene->sceneTimer.Running())
         add("Form5." + scene->sceneTimer.Name());
     if (AttackUnderWay()) add("an attack");
     return under;
 }
 
 std::string Monkey::Situation() const {
-    Form1& main = *app_.ExistingMain();
+    MainWindow& main = *app_.ExistingMain();
     GameState& game = app_.Game();
     std::string board;
     for (int n = 1; n <= 9; ++n) {

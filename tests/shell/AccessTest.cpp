@@ -344,12 +344,12 @@ TEST_F(Access, TheStatusLineIsAStatusBarThatAnnouncesThroughANotification) {
 }
 
 TEST_F(Access, ThePicturesAreDescribedInAFewWords) {
-    Form3 splash(app);
+    SplashWindow splash(app);
     EXPECT_EQ(splash.GetImage("Image1").AccessibleName(), "quarn tac toe");
     EXPECT_NE(splash.GetImage("Image1").AccessibleDescription().find("tic-tac-toe board"),
               std::string::npos);
     EXPECT_EQ(Reading(splash.GetImage("Image1"))->role(), QAccessible::Graphic);
-    Form5 sniper;
+    SniperWindow sniper;
     EXPECT_EQ(sniper.GetImage("Image1").AccessibleName(), "Sniper");
     EXPECT_NE(sniper.GetImage("Image1").AccessibleDescription().find("rifleman"),
               std::string::npos);

@@ -24,16 +24,16 @@ protected:
     void Write(const std::string& text) {
         std::ofstream(folder.path / "tictac.ini", std::ios::binary) << text;
     }
-    Form2& Open() {
+    OptionsWindow& Open() {
         Click(main().options);
-        Form2* options = app.Options();
+        OptionsWindow* options = app.Options();
         EXPECT_NE(options, nullptr);
         return *options;
     }
 };
 
 TEST_F(Options, WithoutASettingsFileEverythingIsOffAndWrittenBackInOrder) {
-    Form2& options = Open();
+    OptionsWindow& options = Open();
     EXPECT_FALSE(options.allowRandom.Value());
     EXPECT_FALSE(options.allowSquerpes.Value());
     EXPECT_FALSE(options.allowPlanned.Value());
@@ -55,7 +55,7 @@ TEST_F(Options, AFileOfExpectedValuesIsLeftByteForByte) {
         "Planned=On\r\n";
     Write(file);
     Open();
-    Form2* options = app.Options();
+    OptionsWindow* options = app.Options();
     EXPECT_TRUE(options->allowRandom.Value() && options->allowSquerpes.Value() &&
                 options->allowPlanned.Value());
     EXPECT_TRUE(options->soundOn.Value());
@@ -67,7 +67,7 @@ TEST_F(Options, AFileOfExpectedValuesIsLeftByteForByte) {
 
 TEST_F(Options, EachClickSavesAtOnceAndTheBoxesDriveTheAttackButtons) {
     Write("[Options]\nRandom=On\nSquerpes=On\nPlanned=On\nSound=On\nPlayer=Human\n");
-    Form2& options = Open();
+    OptionsWindow& options = Open();
     Click(options.allowRandom);
     EXPECT_EQ(ReadSetting("Options", "Random", SettingsPath()), "Off");
     EXPECT_FALSE(main().killRandomSquare.Enabled());
@@ -97,7 +97,7 @@ TEST_F(Options, RefusedWhileAGameRuns) {
 }
 
 TEST_F(Options, PressedAgainWhileOpenOnlyBringsItForward) {
-    Form2& options = Open();
+    OptionsWindow& options = Open();
     main().SetState(WindowState::Normal); // restored by hand
     Write("[Options]\nRandom=On\nSquerpes=On\nPlanned=On\nSound=On\nPlayer=Human\n");
     Click(main().options);
@@ -107,19 +107,19 @@ TEST_F(Options, PressedAgainWhileOpenOnlyBringsItForward) {
 }
 
 TEST_F(Options, ClosingRestoresTheMainWindowAndTheNextOpeningReadsAfresh) {
-    Form2& options = Open();
+    OptionsWindow& options = Open();
     CloseWindow(options);
     EXPECT_EQ(main().State(), WindowState::Normal);
     kit.RunFor(0.1);
     EXPECT_EQ(app.Options(), nullptr);
     Write("[Options]\nRandom=On\nSquerpes=Off\nPlanned=Off\nSound=Off\nPlayer=Human\n");
-    Form2& again = Open();
+    OptionsWindow& again = Open();
     EXPECT_TRUE(again.allowRandom.Value());
     EXPECT_TRUE(again.humanHuman.Value());
 }
 
 TEST_F(Options, AGameCanBeStartedWhileTheWindowIsOpenAndItsBoxesStillWork) {
-    Form2& options = Open();
+    OptionsWindow& options = Open();
     main().SetState(WindowState::Normal);
     StartGame();
     EXPECT_EQ(status(), "X's Turn");

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(Startup, TheSplashOpensAloneThenTheShopThenTheMainWindow) {
     app.Start();
-    Form3* splash = app.Splash();
+    SplashWindow* splash = app.Splash();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->IsVisible());
     EXPECT_TRUE(splash->Topmost());
@@ -28,7 +28,7 @@ TEST_F(Startup, TheSplashOpensAloneThenTheShopThenTheMainWindow) {
     EXPECT_EQ(splash->Height(), 4125);
     EXPECT_EQ(Form::LoadedCount(), 1);
     kit.Watch([&] {
-        Form3* s = app.Splash();
+        SplashWindow* s = app.Splash();
         std::string seen = s && s->Loaded() ? s->progress.Caption() : "(no splash)";
         if (s && s->Loaded() && s->State() == WindowState::Minimised) seen += " minimised";
         if (app.Shop().IsVisible()) seen += " +shop";

@@ -42,8 +42,8 @@ TEST_F(Shop, EachItemForEachBuyer) {
         SCOPED_TRACE(std::string(c.buyer) + " buys " + c.item);
         App fresh{LinkedMusic()};
         fresh.Main().Show();
-        Form1& m = fresh.Main();
-        Form4& s = fresh.Shop();
+        MainWindow& m = fresh.Main();
+        ShopWindow& s = fresh.Shop();
         Click(m.start);
         if (std::string(c.buyer) == "O") Click(*m.BigLabels()[4]);
         const std::string other = std::string(c.buyer) == "X" ? "O" : "X";
@@ -183,13 +183,13 @@ TEST_F(Shop, TheCutSceneFlashesThreeTimesWidensToBothSidesAndCloses) {
     TurnOf("X");
     shop().moneyX.SetCaption("300");
     kit.Watch([&] {
-        Form5* scene = app.CutScene();
+        SniperWindow* scene = app.CutScene();
         if (!scene || !scene->Loaded()) return std::string("closed");
         return std::to_string(static_cast<int>(scene->Width())) +
                (scene->muzzleFlash.Visible() ? " flash" : "");
     });
     BuyNow();
-    Form5* scene = app.CutScene();
+    SniperWindow* scene = app.CutScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->Width(), 2715);
     EXPECT_EQ(scene->Height(), 2100);
@@ -219,11 +219,11 @@ TEST_F(Shop, TheCutSceneStaysCentredWhileItWidens) {
     TurnOf("X");
     shop().moneyX.SetCaption("300");
     BuyNow();
-    Form5* scene = app.CutScene();
+    SniperWindow* scene = app.CutScene();
     const double centre = scene->Left() + scene->Width() / 2;
     std::vector<double> drift;
     kit.Watch([&] {
-        Form5* now = app.CutScene();
+        SniperWindow* now = app.CutScene();
         if (now && now->Loaded()) drift.push_back(now->Left() + now->Width() / 2 - centre);
         return std::string();
     });
@@ -237,7 +237,7 @@ TEST_F(Shop, ASecondSniperDuringTheCutSceneDoesNotReplayIt) {
     shop().moneyX.SetCaption("600");
     int loads = 0;
     BuyNow();
-    Form5* scene = app.CutScene();
+    SniperWindow* scene = app.CutScene();
     const auto firstLoad = scene->OnLoad;
     scene->OnLoad = [&] {
         ++loads;
@@ -245,7 +245,7 @@ TEST_F(Shop, ASecondSniperDuringTheCutSceneDoesNotReplayIt) {
     };
     double closedAt = -1;
     kit.Watch([&] {
-        Form5* now = app.CutScene();
+        SniperWindow* now = app.CutScene();
         const bool open = now && now->Loaded();
         if (!open && closedAt < 0) closedAt = kit.Now();
         return std::string(open ? "open" : "closed");

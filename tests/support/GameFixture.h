@@ -48,8 +48,8 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() { app.Main().Show(); }
 
-    Form1& main() { return app.Main(); }
-    Form4& shop() { return app.Shop(); }
+    MainWindow& main() { return app.Main(); }
+    ShopWindow& shop() { return app.Shop(); }
     GameState& game() { return app.Game(); }
     std::string status() { return main().status.Caption(); }
     std::string square(int n) { return game().Square(n).Caption(); }
