@@ -472,10 +472,10 @@ Frame& Form::GetFrame(const std::string& name) const { return As<Frame>(name); }
 TextBox& Form::GetText(const std::string& name) const { return As<TextBox>(name); }
 Image& Form::GetImage(const std::string& name) const { return As<Image>(name); }
 
-void Form::SetTabOrder(std::initializer_list<const char*> names) {
+void Form::SetTabOrder(std::initializer_list<Control*> controls) {
     QWidget* previous = nullptr;
-    for (const char* name : names) {
-        QWidget* widget = Get(name).Widget();
+    for (Control* control : controls) {
+        QWidget* widget = control->Widget();
         widget->setFocusPolicy(Qt::StrongFocus);
         if (previous)
             QWidget::setTabOrder(previous, widget);

@@ -97,7 +97,7 @@ public:
     const std::vector<Control*>& Controls() const { return order_; }
 
     // Keyboard order of the window's controls; the first one gets the focus.
-    void SetTabOrder(std::initializer_list<const char*> names);
+    void SetTabOrder(std::initializer_list<Control*> controls);
 
     QWidget* Window() const;
 

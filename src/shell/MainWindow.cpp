@@ -104,20 +104,6 @@ MainWindow::MainWindow(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}
     MakeAccessible();
 }
 
-std::array<Label*, 9> MainWindow::BigLabels() const {
-    std::array<Label*, 9> labels{};
-    for (int n = 1; n <= 9; ++n)
-        labels[static_cast<std::size_t>(n - 1)] = &GetLabel("Label" + std::to_string(n));
-    return labels;
-}
-
-std::array<Label*, 9> MainWindow::TopStrips() const {
-    std::array<Label*, 9> labels{};
-    for (int n = 1; n <= 9; ++n)
-        labels[static_cast<std::size_t>(n - 1)] = &GetLabel("Label" + std::to_string(n + 27));
-    return labels;
-}
-
 Label& MainWindow::StrikeCell(int target) const {
     for (const GridCell& cell : kStrikeGrid)
         if (cell.target == target) return GetLabel(cell.label);

@@ -27,8 +27,8 @@ public:
     explicit MainWindow(App& app);
 
     // The board: big labels and the top strips across each cell, Square n in Label n.
-    std::array<Label*, 9> BigLabels() const;
-    std::array<Label*, 9> TopStrips() const;
+    std::array<Label*, 9> BigLabels() const { return squares_; }
+    std::array<Label*, 9> TopStrips() const { return strips_; }
 
     // The controls the game reads and writes, by role; the layout keeps the designer's names.
     Label& status = GetLabel("Label10");
@@ -64,6 +64,17 @@ public:
     }
 
 private:
+    // clang-format off
+    const std::array<Label*, 9> squares_{
+        &GetLabel("Label1"), &GetLabel("Label2"), &GetLabel("Label3"),
+        &GetLabel("Label4"), &GetLabel("Label5"), &GetLabel("Label6"),
+        &GetLabel("Label7"), &GetLabel("Label8"), &GetLabel("Label9")};
+    const std::array<Label*, 9> strips_{
+        &GetLabel("Label28"), &GetLabel("Label29"), &GetLabel("Label30"),
+        &GetLabel("Label31"), &GetLabel("Label32"), &GetLabel("Label33"),
+        &GetLabel("Label34"), &GetLabel("Label35"), &GetLabel("Label36")};
+    // clang-format on
+
     // Keyboard play and what a screen reader reads (MainWindowAccess.cpp).
     void MakeAccessible();
     bool BoardKey(const KeyStroke& stroke);

@@ -6,6 +6,7 @@
 
 #include "paths/ProgramFiles.h"
 #include "settings/Settings.h"
+#include "shell/MainWindow.h"
 
 namespace qtt {
 namespace {
@@ -13,6 +14,14 @@ namespace {
 constexpr const char* kSection = "Options";
 
 } // namespace
+
+// clang-format off
+const AttackSwitch kAttackSwitches[3] = {
+    {"Random",   [](MainWindow& main) -> CommandButton& { return main.killRandomSquare; }},
+    {"Squerpes", [](MainWindow& main) -> CommandButton& { return main.squerpesSimplex; }},
+    {"Planned",  [](MainWindow& main) -> CommandButton& { return main.plannedWarfare; }},
+};
+// clang-format on
 
 std::string ReadOption(const std::string& key) {
     return ReadSetting(kSection, key, SettingsPath());

@@ -13,16 +13,14 @@ void WriteOption(const std::string& key, const std::string& value);
 // A switch is on only when its value is exactly "On"; any other value, or none, is off.
 bool OptionOn(const std::string& key);
 
-// The attacks the options can switch off: each one's switch, and its button on the main window
-// by the button's name in the window's layout.
+class CommandButton;
+class MainWindow;
+
+// The attacks the options can switch off: each one's switch, and its button on the main window.
 struct AttackSwitch {
     const char* key;
-    const char* button;
+    CommandButton& (*button)(MainWindow& main);
 };
-inline constexpr AttackSwitch kAttackSwitches[] = {
-    {"Random", "Command5"},
-    {"Squerpes", "Command6"},
-    {"Planned", "Command8"},
-};
+extern const AttackSwitch kAttackSwitches[3];
 
 } // namespace qtt

@@ -5,6 +5,8 @@
 #include "shell/OptionsWindow.h"
 #include "words/Words.h"
 
+#include "shell/MainWindow.h"
+
 namespace qtt {
 namespace {
 
@@ -43,15 +45,16 @@ const ControlSpec kForm2Layout[] = {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(Form& mainWindow, const MusicPlayer& music)
+OptionsWindow::OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music)
     : Form(kForm2, kForm2Layout), main_(mainWindow), music_(music) {
-    SetTabOrder({"Option1", "Option2", "Option3", "Option4", "Check1", "Check2", "Check3"});
+    SetTabOrder({&humanHuman, &computerHuman, &soundOn, &soundOff, &allowRandom, &allowSquerpes,
+                 &allowPlanned});
     OnLoad = [this] { Form_Load(); };
     OnUnload = [this] { Form_Unload(); };
     // The boxes and the switches are two tables walked side by side.
     for (std::size_t i = 0; i < attackBoxes_.size(); ++i) // NOLINT(modernize-loop-convert)
         attackBoxes_[i]->Click = [box = attackBoxes_[i], key = kAttackSwitches[i].key,
-                                  &button = main_.GetButton(kAttackSwitches[i].button)] {
+                                  &button = kAttackSwitches[i].button(main_)] {
             WriteOption(key, box->Value() ? "On" : "Off");
             button.SetEnabled(box->Value());
         };

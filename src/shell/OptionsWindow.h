@@ -16,7 +16,7 @@ class OptionsWindow : public Form {
 public:
     // The main window is minimised while the options are open; its attack buttons follow the
     // check boxes.
-    OptionsWindow(Form& mainWindow, const MusicPlayer& music);
+    OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music);
 
     OptionButton& humanHuman = GetOption("Option1");
     OptionButton& computerHuman = GetOption("Option2");
@@ -33,7 +33,7 @@ private:
     // The attacks' check boxes, in the order of their switches.
     const std::array<CheckBox*, std::size(kAttackSwitches)> attackBoxes_{
         &allowRandom, &allowSquerpes, &allowPlanned};
-    Form& main_;
+    MainWindow& main_;
     const MusicPlayer& music_;
 };
 

@@ -73,7 +73,7 @@ void SplashWindow::ShowLoading() {
     // Then applied to the attack buttons. The first touch of the main window creates it; its
     // Load shows the shop.
     for (std::size_t i = 0; i < allowed.size(); ++i) {
-        app_.Main().GetButton(kAttackSwitches[i].button).SetEnabled(allowed[i]);
+        kAttackSwitches[i].button(app_.Main()).SetEnabled(allowed[i]);
         if (i + 1 < allowed.size()) {
             AddDot();
             Wait(0.2);

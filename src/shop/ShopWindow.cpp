@@ -38,7 +38,7 @@ const ControlSpec kForm4Layout[] = {
 
 ShopWindow::ShopWindow(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
     // The focused Sniper option is the one the main window's hint about the key "1" means.
-    SetTabOrder({"Option1", "Option2", "Option3", "Command1"});
+    SetTabOrder({&sniper, &takeASquare, &hydrogenBomb, &buy});
     OnLoad = [this] { Form_Load(); };
     buy.Click = [this] { Buy_Click(); };
     for (OptionButton* option : {&sniper, &takeASquare, &hydrogenBomb})
