@@ -4,17 +4,20 @@
 
 """A person at the game: a real pointer and keyboard (xdotool) on the windows of a private X
 server, and ears on the accessibility tree (a11y.Reader). Nothing looks inside the process."""
+import json
 import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
-from a11y import A11ySession, Reader, available, die_with_parent
+from a11y import A11ySession, Reader, available, die_with_parent, end_process
 from layout import LAYOUTS, MAIN_TITLE, SHOP_TITLE, SQUARES
 from xsession import Game
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 # Every wait is bounded; a round reset takes two seconds, the splash a little over three.
 DEFAULT_TIMEOUT = 10.0
 POLL = 0.02
@@ -22,6 +25,63 @@ POLL = 0.02
 
 class TimedOut(AssertionError):
     pass
+
+
+class Listener:
+    """a11y_listener.py in a process of its own, its events read back as dictionaries."""
+
+    def __init__(self, session):
+        self.path = tempfile.mktemp(prefix="qtt-events-", suffix=".jsonl")
+        self.out = open(self.path, "w")
+        env = session.env()
+        env["AT_SPI_BUS_ADDRESS"] = session.a11y_address
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "a11y_listener.py")], env=env,
+            stdout=self.out, stderr=subprocess.PIPE, text=True, preexec_fn=die_with_parent)
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline and self.process.poll() is None:
+            if self.lines()[:1] == ["ready"]:
+                return
+            time.sleep(0.05)
+        raise RuntimeError(f"the listener did not start: {self.process.stderr.read()}")
+
+    def lines(self):
+        with open(self.path) as f:
+            return [line.rstrip("\n") for line in f if line.endswith("\n")]
+
+    def events(self, pid):
+        found = []
+        for line in self.lines()[1:]:
+            event = json.loads(line)
+            if event.get("pid") == pid:
+                found.append(event)
+        return found
+
+    def stop(self):
+        end_process(self.process)
+        self.out.close()
+        os.unlink(self.path)
+
+
+def board_at(events, status, after=0):
+    """The board as the squares announced it up to the moment the status line announced that
+    text (the first time from the event numbered `after` on), or None if it has not yet. The
+    round reset clears the board two seconds after a round is decided, too soon, on a busy
+    machine, for reading nine squares one by one."""
+    board = [""] * 9
+    for number, event in enumerate(events):
+        kind, name = event["type"], event.get("name")
+        if kind.startswith("object:text-changed:insert") and event.get("role") == "status bar":
+            if event.get("text") == status and number >= after:
+                return board
+        elif name in SQUARE_NAMES and kind.startswith("object:text-changed:"):
+            # A new mark replaces the old one: its text is deleted, then the new one inserted.
+            insert = kind.startswith("object:text-changed:insert")
+            board[SQUARE_NAMES.index(name)] = event.get("text", "") if insert else ""
+    return None
+
+
+SQUARE_NAMES = [f"Square {n}" for n in range(1, 10)]
 
 
 class ReadableGame(Game):
@@ -116,6 +176,15 @@ class Player:
     def board(self):
         return [self.text(MAIN_TITLE, square) for square in SQUARES]
 
+    def board_when_announced(self, listener, status, after=0):
+        """Waits until the status line announces a text, and returns the board as it was then
+        (see board_at)."""
+        return self.wait(f"the status {status!r} announced",
+                         lambda: board_at(listener.events(self.game.process.pid), status, after))
+
+    def events_heard(self, listener):
+        return len(listener.events(self.game.process.pid))
+
     def hear(self, title, name, action, until, timeout=DEFAULT_TIMEOUT):
         """Listens to one control as a screen reader announces its changes while action() is
         done: the distinct texts it reads, in order, from before the action up to the first one
@@ -191,6 +260,12 @@ class GameTestCase(unittest.TestCase):
         if wait_for_main:
             player.wait_main_window()
         return player
+
+    def listen(self):
+        """Starts a listener on the accessibility bus, as a screen reader registers one."""
+        listener = Listener(self.session)
+        self.addCleanup(listener.stop)
+        return listener
 
     def _stop(self, game):
         outcome = getattr(self, "_outcome", None)

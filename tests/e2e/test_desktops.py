@@ -31,6 +31,7 @@ CUT_SCENE = "quarn tac toe"  # the cut-scene has no caption: X names it by the p
 MAIN_OUTER = (6150, 4020)
 OPTIONS_OUTER = (5655 + 120, 1215 + 405)
 CUT_SCENE_HEIGHT = 2100
+CUT_SCENE_FINAL_WIDTH = 5145
 SHOP_OFFSET = 2800
 CLIENT = {MAIN_TITLE: (402, 241), SHOP_TITLE: (177, 129), OPTIONS_TITLE: (377, 81)}
 WARFARE_CLIENT_WIDTH = pixels(8055 - 120)
@@ -232,30 +233,27 @@ class OnDesktops(DesktopTest):
         wid = d.wait("the cut-scene", lambda: d.x.window_ids().get(CUT_SCENE))
         extents = d.x.frame_extents(wid)
         self.assertIn(extents, (None, (0, 0, 0, 0)), "the cut-scene has no frame")
-        seen, previous, checked = set(), None, 0
-        deadline = time.monotonic() + 12
-        while time.monotonic() < deadline:
-            frame = d.x.client_of(wid)
-            if frame is None:
-                break
+        # It widens a step at a time, re-centred after each step, to the final width the scene
+        # gives it; there the last centring is the last move it makes before it closes. Readings
+        # on the way prove nothing: under load the game or the window manager may stop between
+        # a widening and the move that follows it for as long as it likes.
+        final_width = pixels(CUT_SCENE_FINAL_WIDTH)
+        final_place = centred(final_width * 15, CUT_SCENE_HEIGHT)
+        seen, at_rest, last = set(), None, None
+        deadline = time.monotonic() + 60
+        while (frame := d.x.client_of(wid)) is not None and time.monotonic() < deadline:
             last = frame
-            fx, fy, fw, fh = frame
-            seen.add(fw)
-            # Centred at every step, read where X has the window at rest (the same twice in a
-            # row: a window manager may carry out a move before the widening it follows): its
-            # left where CentreForm puts it for its width (or for the width one step before),
-            # its top where CentreForm says.
-            if frame == previous:
-                checked += 1
-                places = {centred(w * 15, CUT_SCENE_HEIGHT)[0] for w in (fw, fw - 1)}
-                self.assertTrue(any(abs(fx - p) <= 1 for p in places), f"cut-scene at {frame}")
-                self.assertNear((fy,), (centred(fw * 15, CUT_SCENE_HEIGHT)[1],), "its top")
-            previous = frame
+            seen.add(frame[2])
+            if frame[2] == final_width and all(abs(a - e) <= 1 for a, e in zip(frame, final_place)):
+                at_rest = frame
             time.sleep(0.01)
         print(f"  cut-scene seen at {len(seen)} widths from {min(seen)} to {max(seen)}, "
-              f"{checked} at rest, last {last}", file=sys.stderr)
+              f"at rest at {at_rest}, last {last}", file=sys.stderr)
+        self.assertIsNone(frame, "the cut-scene never closed")
+        self.assertIsNotNone(at_rest, f"the cut-scene never came to rest centred at its final "
+                                      f"width: expected {final_place} {final_width} wide, last {last}")
         self.assertEqual(min(seen), pixels(2715))
-        self.assertEqual(max(seen), pixels(5145))
+        self.assertEqual(max(seen), final_width)
 
 
 class PlayersWindows(DesktopTest):

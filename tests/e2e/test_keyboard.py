@@ -2,11 +2,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A whole round played with the keyboard alone, as a blind player would: real X key events,
+"""A round and a strike played with the keyboard alone, as a blind player would: real X key events,
 the board read through AT-SPI by the names a screen reader reads, and a listener registered on
 the accessibility bus, as a screen reader registers, that records what the round announces.
 Orca, the screen reader, runs against the game meanwhile and must start without errors."""
-import json
 import os
 import shutil
 import subprocess
@@ -23,42 +22,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESET_TIMEOUT = 5
 # Orca's own account of what it says, in its debug output.
 SPOKEN_MARK = "SPEECH OUTPUT: '"
-
-
-class Listener:
-    """a11y_listener.py in a process of its own, its events read back as dictionaries."""
-
-    def __init__(self, session):
-        self.path = tempfile.mktemp(prefix="qtt-events-", suffix=".jsonl")
-        self.out = open(self.path, "w")
-        env = session.env()
-        env["AT_SPI_BUS_ADDRESS"] = session.a11y_address
-        self.process = subprocess.Popen(
-            [sys.executable, os.path.join(HERE, "a11y_listener.py")], env=env,
-            stdout=self.out, stderr=subprocess.PIPE, text=True, preexec_fn=die_with_parent)
-        deadline = time.monotonic() + 15
-        while time.monotonic() < deadline and self.process.poll() is None:
-            if self.lines()[:1] == ["ready"]:
-                return
-            time.sleep(0.05)
-        raise RuntimeError(f"the listener did not start: {self.process.stderr.read()}")
-
-    def lines(self):
-        with open(self.path) as f:
-            return [line.rstrip("\n") for line in f if line.endswith("\n")]
-
-    def events(self, pid):
-        found = []
-        for line in self.lines()[1:]:
-            event = json.loads(line)
-            if event.get("pid") == pid:
-                found.append(event)
-        return found
-
-    def stop(self):
-        end_process(self.process)
-        self.out.close()
-        os.unlink(self.path)
 
 
 class Orca:
@@ -215,10 +178,9 @@ class KeyboardAndScreenReader(GameTestCase):
         player.key("space")
         player.wait("the game started", lambda: self.status(player) == "X's Turn")
 
-    def test_a_round_and_a_strike_played_with_the_keyboard_alone_are_heard(self):
+    def test_a_round_played_with_the_keyboard_alone_is_heard(self):
         self.assertTrue(shutil.which("orca"), "Orca is missing: scripts/setup installs it")
-        listener = Listener(self.session)
-        self.addCleanup(listener.stop)
+        listener = self.listen()
         player = self.start()
         orca = Orca(self.session)
         self.addCleanup(orca.stop)
@@ -242,9 +204,8 @@ class KeyboardAndScreenReader(GameTestCase):
             player.key(key)
             if key != "3":
                 player.wait(f"{mark} on Square {key}", lambda: self.description(square) == mark)
-        player.wait("X wins", lambda: self.status(player) == "X wins")
-        self.assertEqual(self.board(squares),
-                         ["X", "X", "X", "WI", "NN", "ER", "empty", "empty", "empty"])
+        self.assertEqual(player.board_when_announced(listener, "X wins"),
+                         ["X", "X", "X", "WI", "NN", "ER", "", "", ""])
         player.wait("X's money 50", lambda: self.description(money_x) == "50")
         player.wait("X's score 1", lambda: self.description(score_x) == "1")
         player.wait("the board cleared", lambda: self.board(squares) == ["empty"] * 9,
@@ -285,9 +246,13 @@ class KeyboardAndScreenReader(GameTestCase):
         self.assertEqual(orca.errors(), [])
         self.assertEqual(orca.errors_met(), [])
 
-        # A strike from the keyboard: X on Square 5, then O strikes it with a Missile.
+    def test_a_strike_chosen_and_fired_with_the_keyboard_alone(self):
+        player = self.start()
+        squares = [self.named(player, MAIN_TITLE, f"Square {n}") for n in range(1, 10)]
+        self.start_with_the_keyboard(player)
+        # X on Square 5, then O strikes it with a Missile.
         player.key("5")
-        player.wait("X on Square 5 again", lambda: self.description(squares[4]) == "X")
+        player.wait("X on Square 5", lambda: self.description(squares[4]) == "X")
         # Tab to Planned Warfare and open the panel; on to the weapons, Down twice to Missile
         # and Space to choose it.
         self.tab_to(player, "Planned Warfare")

@@ -102,7 +102,9 @@ class GameInLanguage(ReadableGame):
 class InLanguage(test_keyboard.KeyboardAndScreenReader):
     """The keyboard test's ways of reading and acting, on a game started in a language."""
     main_title = MAIN_TITLE  # the same in German
-    test_a_round_and_a_strike_played_with_the_keyboard_alone_are_heard = None
+    # The keyboard test's own English rounds are not run again here.
+    test_a_round_played_with_the_keyboard_alone_is_heard = None
+    test_a_strike_chosen_and_fired_with_the_keyboard_alone = None
 
     def focused(self, player):
         nodes = player.reader.nodes(self.main_title)

@@ -9,7 +9,7 @@ import re
 import sys
 import time
 
-from layout import MAIN_TITLE, OPTIONS_TITLE, SHOP_TITLE
+from layout import MAIN_TITLE, OPTIONS_TITLE, SHOP_TITLE, SQUARES
 from player import GameTestCase, main
 
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
@@ -42,10 +42,13 @@ class PlayingTheGame(GameTestCase):
         self.assertEqual(player.board(), EMPTY_BOARD)
 
     def test_a_round_won_by_x(self):
+        listener = self.listen()
         player = self.start_game()
-        player.play(1, 4, 2, 5, 3)
-        player.wait_text(MAIN_TITLE, STATUS, "X wins")
-        self.assertEqual(player.board(), ["X", "X", "X", "WI", "NN", "ER", "", "", ""])
+        player.play(1, 4, 2, 5)
+        # The deciding mark is gone again with the round reset: it is heard, not waited for.
+        player.click(MAIN_TITLE, SQUARES[2])
+        self.assertEqual(player.board_when_announced(listener, "X wins"),
+                         ["X", "X", "X", "WI", "NN", "ER", "", "", ""])
         player.wait_text(SHOP_TITLE, MONEY_X, "50")
         self.assertEqual(player.text(SHOP_TITLE, MONEY_O), "0")
         player.wait_text(MAIN_TITLE, SCORE_X, "1")
@@ -56,16 +59,19 @@ class PlayingTheGame(GameTestCase):
         self.assertEqual(player.text(SHOP_TITLE, MONEY_X), "50")
 
     def test_a_draw_rewards_whoever_filled_the_last_square(self):
+        listener = self.listen()
         player = self.start_game()
-        player.play(1, 2, 3, 5, 4, 6, 8, 7, 9)
-        player.wait_text(MAIN_TITLE, STATUS, "Draw!")
-        self.assertEqual(player.board(), ["X", "O", "X", "X", "O", "O", "O", "X", "X"])
+        player.play(1, 2, 3, 5, 4, 6, 8, 7)
+        player.click(MAIN_TITLE, SQUARES[8])
+        self.assertEqual(player.board_when_announced(listener, "Draw!"),
+                         ["X", "O", "X", "X", "O", "O", "O", "X", "X"])
         player.wait_text(SHOP_TITLE, MONEY_X, "50")
         player.wait_text(MAIN_TITLE, SCORE_X, "1")
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn", timeout=RESET_TIMEOUT)
         self.assertEqual(player.board(), EMPTY_BOARD)
 
     def test_the_bonus_key_then_purchases(self):
+        listener = self.listen()
         player = self.start_game()
         # The hint: press 1 while the Sniper option is highlighted.
         player.click(SHOP_TITLE, "Option1")
@@ -86,10 +92,12 @@ class PlayingTheGame(GameTestCase):
         player.play(1)
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn")
         player.click(SHOP_TITLE, "Option3")
+        before = player.events_heard(listener)
         player.click(SHOP_TITLE, "Command1")
         player.wait_text(SHOP_TITLE, MONEY_X, "850")
-        player.wait_text(MAIN_TITLE, STATUS, "O's Turn")
-        self.assertEqual(player.board(), ["O", "", "", "", "X", "", "", "", ""])
+        # Untouched until the round reset, which announces X's turn.
+        self.assertEqual(player.board_when_announced(listener, "O's Turn", after=before),
+                         ["O", "", "", "", "X", "", "", "", ""])
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn", timeout=RESET_TIMEOUT)
         self.assertEqual(player.board(), EMPTY_BOARD)
         self.assertEqual(player.text(SHOP_TITLE, MONEY_X), "850")
