@@ -63,21 +63,22 @@ class Listener:
         os.unlink(self.path)
 
 
-def board_at(events, status, after=0):
+def board_at(events, status, after=0, names=None):
     """The board as the squares announced it up to the moment the status line announced that
     text (the first time from the event numbered `after` on), or None if it has not yet. The
     round reset clears the board two seconds after a round is decided, too soon, on a busy
     machine, for reading nine squares one by one."""
+    names = names or SQUARE_NAMES
     board = [""] * 9
     for number, event in enumerate(events):
         kind, name = event["type"], event.get("name")
         if kind.startswith("object:text-changed:insert") and event.get("role") == "status bar":
             if event.get("text") == status and number >= after:
                 return board
-        elif name in SQUARE_NAMES and kind.startswith("object:text-changed:"):
+        elif name in names and kind.startswith("object:text-changed:"):
             # A new mark replaces the old one: its text is deleted, then the new one inserted.
             insert = kind.startswith("object:text-changed:insert")
-            board[SQUARE_NAMES.index(name)] = event.get("text", "") if insert else ""
+            board[names.index(name)] = event.get("text", "") if insert else ""
     return None
 
 
@@ -176,11 +177,12 @@ class Player:
     def board(self):
         return [self.text(MAIN_TITLE, square) for square in SQUARES]
 
-    def board_when_announced(self, listener, status, after=0):
+    def board_when_announced(self, listener, status, after=0, names=None):
         """Waits until the status line announces a text, and returns the board as it was then
-        (see board_at)."""
+        (see board_at; `names` are the squares' names where they are not the English ones)."""
         return self.wait(f"the status {status!r} announced",
-                         lambda: board_at(listener.events(self.game.process.pid), status, after))
+                         lambda: board_at(listener.events(self.game.process.pid), status, after,
+                                          names))
 
     def events_heard(self, listener):
         return len(listener.events(self.game.process.pid))

@@ -17,7 +17,6 @@ from a11y import die_with_parent, end_process
 from layout import MAIN_TITLE, SHOP_TITLE
 from player import GameTestCase, main
 
-BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESET_TIMEOUT = 5
 # Orca's own account of what it says, in its debug output.
@@ -273,4 +272,5 @@ class KeyboardAndScreenReader(GameTestCase):
 
 
 if __name__ == "__main__":
-    main(BIN_DIR)
+    # Only when run: the languages test imports this module, and its arguments are its own.
+    main(sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin")

@@ -144,6 +144,7 @@ class InLanguage(test_keyboard.KeyboardAndScreenReader):
 class German(InLanguage):
     def test_a_round_in_german_is_seen_and_heard_in_german(self):
         self.assertTrue(shutil.which("orca"), "Orca is missing: scripts/setup installs it")
+        listener = self.listen()
         player = self.start_in({"LANGUAGE": "de", "LANG": "de_DE.UTF-8"})
         orca = Orca(self.session)
         self.addCleanup(orca.stop)
@@ -166,9 +167,10 @@ class German(InLanguage):
             player.key(key)
             if key != "3":
                 player.wait(f"{mark} on Feld {key}", lambda: self.description(square) == mark)
-        player.wait("X gewinnt", lambda: self.status(player) == "X gewinnt")
-        self.assertEqual(self.board(squares),
-                         ["X", "X", "X", "GE", "WON", "NEN", "leer", "leer", "leer"])
+        # Read from what was announced: the round reset clears the board two seconds later.
+        names = [f"Feld {n}" for n in range(1, 10)]
+        self.assertEqual(player.board_when_announced(listener, "X gewinnt", names=names),
+                         ["X", "X", "X", "GE", "WON", "NEN", "", "", ""])
         player.wait("X's money 50", lambda: self.description(money_x) == "50")
         player.wait("X's score 1", lambda: self.description(score_x) == "1")
         player.wait("the board cleared", lambda: self.board(squares) == ["leer"] * 9,
