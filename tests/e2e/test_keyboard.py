@@ -132,6 +132,8 @@ def in_order(wanted, heard):
 
 
 class KeyboardAndScreenReader(GameTestCase):
+    x_to_move = "X's Turn"  # the status line as a screen reader reads it
+
     def named(self, player, title, name):
         """The object of a window that a screen reader reads by that name."""
         return player.wait(f"{name!r} in {title!r}", lambda: next(
@@ -175,7 +177,7 @@ class KeyboardAndScreenReader(GameTestCase):
         player.xdotool("windowfocus", "--sync", window[0])
         self.tab_to(player, "Start")
         player.key("space")
-        player.wait("the game started", lambda: self.status(player) == "X's Turn")
+        player.wait("the game started", lambda: self.status(player) == self.x_to_move)
 
     def test_a_round_played_with_the_keyboard_alone_is_heard(self):
         self.assertTrue(shutil.which("orca"), "Orca is missing: scripts/setup installs it")

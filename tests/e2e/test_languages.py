@@ -102,6 +102,7 @@ class GameInLanguage(ReadableGame):
 class InLanguage(test_keyboard.KeyboardAndScreenReader):
     """The keyboard test's ways of reading and acting, on a game started in a language."""
     main_title = MAIN_TITLE  # the same in German
+    x_to_move = "X ist dran"
     # The keyboard test's own English rounds are not run again here.
     test_a_round_played_with_the_keyboard_alone_is_heard = None
     test_a_strike_chosen_and_fired_with_the_keyboard_alone = None
@@ -129,16 +130,6 @@ class InLanguage(test_keyboard.KeyboardAndScreenReader):
             player.wait("the shop", lambda: any(
                 title in self.session.windows() for title in (SHOP_TITLE, SHOP_TITLE_DE)))
         return player
-
-    def start_with_the_keyboard(self, player):
-        window = player.session.run("xdotool", "search", "--onlyvisible", "--name",
-                                    "^" + MAIN_TITLE.replace(".", "[.]") + "$").stdout.split()
-        self.assertEqual(len(window), 1, "the main window")
-        player.xdotool("windowfocus", "--sync", window[0])
-        self.tab_to(player, "Start")
-        player.key("space")
-        player.wait("the game started", lambda: self.status(player) == "X ist dran")
-
 
 
 class German(InLanguage):
