@@ -179,6 +179,16 @@ class KeyboardAndScreenReader(GameTestCase):
         player.key("space")
         player.wait("the game started", lambda: self.status(player) == self.x_to_move)
 
+    def assert_orca_spoke(self, player, orca, statuses):
+        """Orca, still running and with no error met, spoke these statuses in this order."""
+        try:
+            player.wait("Orca to speak the round", lambda: in_order(statuses, orca.spoken()),
+                        timeout=5)
+        finally:
+            sys.stderr.write("Orca said:\n  " + "\n  ".join(orca.spoken()) + "\n")
+        self.assertIsNone(orca.process.poll(), "Orca stopped")
+        self.assertEqual(orca.errors_met(), [])
+
     def test_a_round_played_with_the_keyboard_alone_is_heard(self):
         self.assertTrue(shutil.which("orca"), "Orca is missing: scripts/setup installs it")
         listener = self.listen()
@@ -236,16 +246,9 @@ class KeyboardAndScreenReader(GameTestCase):
 
         # Orca ran all along, without an error of its own, and spoke every status as it
         # happened, though the focus stayed on the Start button.
-        spoken_statuses = ["X's Turn", "O's Turn", "X's Turn", "O's Turn", "X's Turn", "X wins",
-                           "X's Turn"]
-        try:
-            player.wait("Orca to speak the round",
-                        lambda: in_order(spoken_statuses, orca.spoken()), timeout=5)
-        finally:
-            sys.stderr.write("Orca said:\n  " + "\n  ".join(orca.spoken()) + "\n")
-        self.assertIsNone(orca.process.poll(), "Orca stopped")
+        self.assert_orca_spoke(player, orca, ["X's Turn", "O's Turn", "X's Turn", "O's Turn",
+                                              "X's Turn", "X wins", "X's Turn"])
         self.assertEqual(orca.errors(), [])
-        self.assertEqual(orca.errors_met(), [])
 
     def test_a_strike_chosen_and_fired_with_the_keyboard_alone(self):
         player = self.start()

@@ -19,7 +19,7 @@ from a11y import die_with_parent, shown  # noqa: E402
 from layout import MAIN_TITLE, SHOP_TITLE  # noqa: E402
 from player import ALL_ON, GameTestCase, Player, ReadableGame, main  # noqa: E402
 import test_keyboard  # noqa: E402
-from test_keyboard import RESET_TIMEOUT, Orca, in_order  # noqa: E402
+from test_keyboard import RESET_TIMEOUT, Orca  # noqa: E402
 
 import subprocess  # noqa: E402
 
@@ -168,16 +168,9 @@ class German(InLanguage):
                     timeout=RESET_TIMEOUT)
         player.wait("X to move again", lambda: self.status(player) == "X ist dran")
 
-        spoken = ["X ist dran", "O ist dran", "X ist dran", "O ist dran", "X ist dran",
-                  "X gewinnt", "X ist dran"]
-        try:
-            player.wait("Orca to speak the round in German",
-                        lambda: in_order(spoken, orca.spoken()), timeout=5)
-        finally:
-            sys.stderr.write("Orca said:\n  " + "\n  ".join(orca.spoken()) + "\n")
-        self.assertIsNone(orca.process.poll(), "Orca stopped")
-        self.assertEqual(orca.errors_met(), [])
-        time.sleep(0.1)
+        self.assert_orca_spoke(player, orca, ["X ist dran", "O ist dran", "X ist dran",
+                                              "O ist dran", "X ist dran", "X gewinnt",
+                                              "X ist dran"])
 
     def test_english_and_c_before_german_give_the_game_as_written(self):
         for language in ({"LANGUAGE": "en:de", "LANG": "de_DE.UTF-8"}, {"LC_ALL": "C"}):
