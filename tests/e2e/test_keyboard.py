@@ -11,7 +11,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from a11y import die_with_parent, end_process
 from layout import MAIN_TITLE, SHOP_TITLE
@@ -162,10 +161,12 @@ class KeyboardAndScreenReader(GameTestCase):
         """Presses Tab until the control of that name has the focus, as a screen reader user
         hears each control in turn."""
         for _ in range(16):
-            if player.wait("a control with the focus", lambda: self.focused(player)) == name:
+            focused = player.wait("a control with the focus", lambda: self.focused(player))
+            if focused == name:
                 return
             player.key("Tab")
-            time.sleep(0.1)
+            player.wait(f"the focus to leave {focused!r}",
+                        lambda: self.focused(player) not in (focused, None))
         self.assertEqual(self.focused(player), name)
 
     def start_with_the_keyboard(self, player):
@@ -224,9 +225,6 @@ class KeyboardAndScreenReader(GameTestCase):
         player.wait("X to move again", lambda: self.status(player) == "X's Turn")
 
         # Every change reached the listener, in the order it happened.
-        time.sleep(0.3)
-        heard = transcript(listener.events(pid))
-        sys.stderr.write("\nHeard during the keyboard round:\n  " + "\n  ".join(heard) + "\n")
         wanted = [
             "status: X's Turn", "announced: X's Turn",
             "Square 1: X", "status: O's Turn", "announced: O's Turn",
@@ -236,6 +234,15 @@ class KeyboardAndScreenReader(GameTestCase):
             "Square 3: X", "Square 4: WI", "Square 5: NN", "Square 6: ER",
             "status: X wins", "announced: X wins", "X's money: 50",
         ]
+        ending = ["status: X's Turn", "announced: X's Turn", "X's score: 1"]
+        try:
+            player.wait("the listener to hear the round", lambda: in_order(
+                wanted, transcript(listener.events(pid))) and all(
+                in_order(wanted + [line], transcript(listener.events(pid))) for line in ending))
+        finally:
+            heard = transcript(listener.events(pid))
+            sys.stderr.write("\nHeard during the keyboard round:\n  " + "\n  ".join(heard) +
+                             "\n")
         self.assertTrue(in_order(wanted, heard), f"heard {heard}")
         # Then the round reset and the new score, in whichever order their timers end.
         self.assertTrue(in_order(wanted + ["status: X's Turn", "announced: X's Turn"], heard))
@@ -270,7 +277,9 @@ class KeyboardAndScreenReader(GameTestCase):
         # 8055 twips outer: 529 pixels of client area, the strike grid in view.
         player.wait("the panel open",
                     lambda: player.session.windows().get(MAIN_TITLE, (0, 0, 0))[2] >= 529)
-        time.sleep(0.2)
+        player.wait("Target 5 in view", lambda: any(
+            node.name == "Target 5" and "showing" in node.states
+            for node in player.reader.nodes(MAIN_TITLE)))
         player.key("ctrl+5")
         player.wait("Square 5 erased", lambda: self.description(squares[4]) == "empty")
         player.wait("the turn wasted", lambda: self.status(player) == "X's Turn")

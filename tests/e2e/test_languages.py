@@ -10,7 +10,6 @@ import os
 import re
 import shutil
 import sys
-import time
 import xml.etree.ElementTree as ElementTree
 
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
@@ -183,10 +182,10 @@ class German(InLanguage):
 
 class PseudoLanguage(InLanguage):
     """The game in a pseudo-language: every text that reaches the screen or a screen reader
-    must come from the catalogue."""
+    must come from the catalogue. Each reading is taken once the game has shown what it is
+    there for, as a screen reader announced it."""
 
     def assertAllFromCatalogue(self, player, when):
-        time.sleep(0.3)
         self.assertEqual(outside_catalogue(player.reader), [], when)
 
     def focus(self, player, title):
@@ -198,15 +197,35 @@ class PseudoLanguage(InLanguage):
         main_title = pseudo("quarn tac toe - %1").replace("%1", "https://quarntactoe.example.org/")
         shop_title = pseudo("Item To Buy")
         self.main_title = main_title
+        squares = [pseudo("Square %1").replace("%1", str(n)) for n in range(1, 10)]
+        listener = self.listen()
         settings = ALL_ON.replace("Sound=Off", "Sound=On")
         player = self.start_in({"LANGUAGE": "de"}, settings, pseudo_language=True,
                                keep_mid=False)
+
+        def heard():
+            return player.events_heard(listener)
+
+        def announced(status, after):
+            """Waits until the status line announced a text after the event numbered `after`."""
+            player.board_when_announced(listener, pseudo(status), after, names=squares)
+
+        def turn_passed(after):
+            """An attack's end: "Turn Wasted", then a player's turn, both announced."""
+            announced("Turn Wasted", after)
+            player.wait("a player's turn", lambda: self.status(player) in (
+                pseudo("X's Turn"), pseudo("O's Turn")))
+
+        def width():
+            return player.session.windows().get(main_title, (0, 0, 0, 0))[2]
+
         player.wait("the splash", lambda: any(
             node.name.startswith(pseudo("-Loading Forms, Settings")[:-1])
             for node in player.reader.nodes("")))
         self.assertAllFromCatalogue(player, "the splash")
         player.wait("the main window", lambda: main_title in player.reader.windows(), 15)
         self.assertAllFromCatalogue(player, "the main window")
+        closed_width = player.wait("the main window mapped", width)
 
         # The music's error box: sound on, and no tune beside the game.
         self.focus(player, main_title)
@@ -218,26 +237,51 @@ class PseudoLanguage(InLanguage):
         player.key("Return")
         player.wait("the box closed", lambda: box not in player.reader.windows())
 
-        # A round won.
+        # A round won: X takes the top row with the digit keys.
         self.focus(player, main_title)
-        for key in "14253":
+        player.wait("X to move", lambda: self.status(player) == pseudo("X's Turn"))
+        nodes = [self.named(player, main_title, name) for name in squares]
+        for key in "1425":
             player.key(key)
-            time.sleep(0.15)
+            square = nodes[int(key) - 1]
+            player.wait(f"a mark on square {key}",
+                        lambda: self.description(square) in ("X", "O"))
+        after = heard()
+        player.key("3")
+        announced("X wins", after)
         self.assertAllFromCatalogue(player, "a round won")
-        time.sleep(2.5)
-        # Each attack.
-        for attack in ("Kill Random Square", "Squerpes Simplex \u00b9"):
-            self.tab_to(player, pseudo(attack))
-            player.key("space")
-            time.sleep(1.5)
-            self.assertAllFromCatalogue(player, attack)
-            time.sleep(3)
+        player.wait("the round reset", lambda: self.status(player) == pseudo("X's Turn"),
+                    timeout=RESET_TIMEOUT)
+
+        # Each attack: Kill Random Square read after its end, the virus while it spreads, the
+        # Planned Warfare panel open and after its strike.
+        self.tab_to(player, pseudo("Kill Random Square"))
+        after = heard()
+        player.key("space")
+        turn_passed(after)
+        self.assertAllFromCatalogue(player, "Kill Random Square")
+
+        self.tab_to(player, pseudo("Squerpes Simplex \u00b9"))
+        after = heard()
+        player.key("space")
+        player.wait("the virus spreading", lambda: any(
+            node.name == pseudo("The Virus is spreading") or
+            shown(node.accessible) == pseudo("The Virus is spreading")
+            for node in player.reader.nodes(main_title)))
+        self.assertAllFromCatalogue(player, "Squerpes Simplex \u00b9")
+        turn_passed(after)
+
         self.tab_to(player, pseudo("Planned Warfare"))
         player.key("space")
-        time.sleep(2)
+        # 8055 twips outer: 529 pixels of client area, the strike grid in view.
+        player.wait("the panel open", lambda: width() >= 529)
         self.assertAllFromCatalogue(player, "the Planned Warfare panel")
+        after = heard()
         player.key("ctrl+5")
-        time.sleep(2)
+        turn_passed(after)
+        player.wait("the panel closed", lambda: width() == closed_width)
+        self.assertAllFromCatalogue(player, "after the strike")
+
         # Info: both boxes.
         self.tab_to(player, pseudo("Info"))
         player.key("space")
@@ -247,18 +291,26 @@ class PseudoLanguage(InLanguage):
             player.key("Return")
             player.wait(f"the {box} box closed",
                         lambda: pseudo(box) not in player.reader.windows())
-        # The Sniper's cut-scene: the bonus key, then Buy.
+
+        # The Sniper's cut-scene: the bonus key gives the player to move $1000, Buy buys it.
         self.focus(player, shop_title)
+        money = [self.named(player, shop_title, pseudo(f"{mark}'s money")) for mark in "XO"]
+        before = [self.description(node) for node in money]
         player.key("1")
-        time.sleep(0.2)
+        player.wait("the bonus", lambda: [self.description(node) for node in money] != before)
         player.key("Return")
-        time.sleep(2.5)
+
+        def cut_scene():
+            return any(node.name == pseudo("Sniper") for node in player.reader.nodes(""))
+        player.wait("the cut-scene", cut_scene)
         self.assertAllFromCatalogue(player, "the Sniper's cut-scene")
-        time.sleep(6)
+        player.wait("the cut-scene over", lambda: not cut_scene(), timeout=15)
+
         # The options window, between games.
         self.focus(player, main_title)
         self.tab_to(player, pseudo("Stop"))
         player.key("space")
+        player.wait("the game stopped", lambda: self.status(player) == pseudo("Press Start"))
         self.tab_to(player, pseudo("Options"))
         player.key("space")
         player.wait("the options", lambda: pseudo("Program Options") in player.reader.windows())
