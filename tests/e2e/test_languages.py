@@ -211,7 +211,7 @@ class PseudoLanguage(InLanguage):
             player.board_when_announced(listener, pseudo(status), after, names=squares)
 
         def turn_passed(after):
-            """An attack's end: "Turn Wasted", then a player's turn, both announced."""
+            """An attack's end: "Turn Wasted" announced, then a player's turn on the status line."""
             announced("Turn Wasted", after)
             player.wait("a player's turn", lambda: self.status(player) in (
                 pseudo("X's Turn"), pseudo("O's Turn")))
