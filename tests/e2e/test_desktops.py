@@ -95,45 +95,42 @@ class OnADesktop:
         self.x.run("wmctrl", "-i", "-c", wid)
 
 
-class PropertyWatch:
-    """The changes of one property of one window as the X server announces them (xprop -spy), so
-    a test waits for the change itself instead of polling past it. Listening has begun once a
-    mark the watch sets on the window has come back."""
+class EventWatch:
+    """The structure events of one window (unmapped, mapped, moved) as the X server sends them
+    (xev), so a test waits for each event itself. A property's changes would not do: xprop -spy
+    reads the value only when it gets round to the notice, and on a busy machine a shop
+    minimised and at once restored reads "Normal" twice. Listening has begun once a mark the
+    watch sets on the window has come back."""
 
     MARK = "_TEST_WATCH_MARK"
 
-    def __init__(self, session, wid, prop):
+    def __init__(self, session, wid):
         self.lines = queue.Queue()
-        mark = ["xprop", "-id", wid, "-f", self.MARK, "8s", "-set", self.MARK]
-        session.run(*mark, "unheard")  # xprop watches only names the server already knows
-        self.spy = subprocess.Popen(["stdbuf", "-oL", "xprop", "-spy", "-id", wid, prop, self.MARK],
-                                    env=session.env(), stdout=subprocess.PIPE,
-                                    stderr=subprocess.DEVNULL, text=True)
+        self.spy = subprocess.Popen(
+            ["stdbuf", "-oL", "xev", "-id", wid, "-event", "structure", "-event", "property"],
+            env=session.env(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
-        # xprop prints the values it finds, then starts listening: a mark set before it listens is
-        # never announced, so it is set again until one comes back.
-        if not self.wait_for(f'{self.MARK}(STRING) = "unheard"'):
-            self.close()
-            raise RuntimeError(f"xprop printed nothing for {wid}")
+        # xev listens only once it has started: a mark set before then is never announced, so
+        # it is set again until one comes back.
         for n in range(20):
-            session.run(*mark, str(n))
-            if self.wait_for(f"{self.MARK}(STRING) = ", timeout=1, prefix=True):
+            session.run("xprop", "-id", wid, "-f", self.MARK, "8s", "-set", self.MARK, str(n))
+            if self.wait_for(f"({self.MARK})", timeout=1):
                 return
         self.close()
-        raise RuntimeError(f"xprop never announced a change on {wid}")
+        raise RuntimeError(f"xev never announced a change on {wid}")
 
     def _read(self):
+        # xev writes an event's name at the start of a line and its details indented below.
         for line in self.spy.stdout:
             self.lines.put(line.strip())
 
-    def wait_for(self, line, timeout=10, prefix=False):
-        """Whether the watch announces this line (or one that starts with it) in time."""
+    def wait_for(self, text, timeout=10):
+        """Whether the watch announces a line that holds this text in time."""
         deadline = time.monotonic() + timeout
         while (left := deadline - time.monotonic()) > 0:
             try:
-                got = self.lines.get(timeout=left)
-                if got == line or (prefix and got.startswith(line)):
+                if text in self.lines.get(timeout=left):
                     return True
             except queue.Empty:
                 break
@@ -325,17 +322,20 @@ class PlayersWindows(DesktopTest):
                 d = OnADesktop(self, x, game)
                 before = d.settled_frames(MAIN_TITLE, SHOP_TITLE)[SHOP_TITLE]
                 wid = x.window_ids()[SHOP_TITLE]
-                watch = PropertyWatch(x, wid, "WM_STATE")
+                watch = EventWatch(x, wid)
                 try:
-                    # As its frame's minimise button would: the window manager iconifies it, and
-                    # the shop, which has no way back from the task bar, is at once normal again.
+                    # As its frame's minimise button would: the window manager iconifies it
+                    # (unmaps it), and the shop, which has no way back from the task bar, is at
+                    # once mapped and normal again.
                     x.run("xdotool", "windowminimize", wid)
-                    self.assertTrue(watch.wait_for("window state: Iconic"),
+                    self.assertTrue(watch.wait_for("UnmapNotify event"),
                                     "the window manager never minimised the shop")
-                    self.assertTrue(watch.wait_for("window state: Normal"),
+                    self.assertTrue(watch.wait_for("MapNotify event"),
                                     "the minimised shop did not come back")
                 finally:
                     watch.close()
+                state = x.run("xprop", "-id", wid, "WM_STATE").stdout
+                self.assertIn("window state: Normal", state)
                 self.assertEqual(d.settled_frames(SHOP_TITLE)[SHOP_TITLE], before)
                 self.assertIsNone(game.process.poll())
 
