@@ -235,10 +235,12 @@ class KeyboardAndScreenReader(GameTestCase):
             "status: X wins", "announced: X wins", "X's money: 50",
         ]
         ending = ["status: X's Turn", "announced: X's Turn", "X's score: 1"]
+
+        def heard_to_the_end():
+            heard = transcript(listener.events(pid))
+            return all(in_order(wanted + [line], heard) for line in ending)
         try:
-            player.wait("the listener to hear the round", lambda: in_order(
-                wanted, transcript(listener.events(pid))) and all(
-                in_order(wanted + [line], transcript(listener.events(pid))) for line in ending))
+            player.wait("the listener to hear the round", heard_to_the_end)
         finally:
             heard = transcript(listener.events(pid))
             sys.stderr.write("\nHeard during the keyboard round:\n  " + "\n  ".join(heard) +
