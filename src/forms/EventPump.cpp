@@ -58,8 +58,7 @@ void InstallPump(EventPump* pump) { installedPump = pump; }
 void WakePump() {
     // A posted event is never lost: a pump that blocks later finds it waiting.
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
 }
 
 void Defer(std::function<void()> action) {

@@ -211,8 +211,7 @@ protected:
     void changeEvent(QEvent* event) override {
         QWidget::changeEvent(event);
         if (event->type() == QEvent::WindowStateChange && !design_.minButton && isMinimized())
-            QMetaObject::invokeMethod(
-                this, [this] { BringBack(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { BringBack(); }, Qt::QueuedConnection);
     }
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -120,7 +120,7 @@ Created CreateTemp(const SplitPath& target) {
 // An owner or group that this user may not give makes the replacement impossible.
 ReplaceResult Keep(const TempFile& temp, const KeptAttributes& keep) {
     const int fd = temp.file.Get();
-    struct stat info {};
+    struct stat info{};
     if (::fstat(fd, &info) != 0) return ReplaceResult::Failed;
     if ((info.st_uid != keep.owner || info.st_gid != keep.group) &&
         ::fchown(fd, keep.owner, keep.group) != 0) {

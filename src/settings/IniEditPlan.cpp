@@ -183,7 +183,7 @@ std::optional<TailEdit> PlanTailInBytes(const EditPlan& plan, std::string_view o
 }
 
 bool RewriteInPlace(const EditPlan& plan, int fd) {
-    struct stat info {};
+    struct stat info{};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
     const auto oldSize = static_cast<std::uint64_t>(info.st_size);
     const auto tail = PlanTailOfSize(plan, fd, oldSize);

@@ -56,7 +56,7 @@ std::string FolderOf(const std::string& path) {
 // player's game write where it points. Following links by hand would pass that rule by.
 bool MayFollow(const std::string& link, const struct stat& linkInfo) {
     if (linkInfo.st_uid == ::geteuid()) return true;
-    struct stat folder {};
+    struct stat folder{};
     if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
     constexpr mode_t kSharedFolder = S_ISVTX | S_IWOTH;
     return (folder.st_mode & kSharedFolder) != kSharedFolder || folder.st_uid == linkInfo.st_uid;
@@ -69,7 +69,7 @@ bool MayFollow(const std::string& link, const struct stat& linkInfo) {
 std::optional<std::string> ResolveLink(std::string path) {
     constexpr int kMaxHops = 40; // the kernel's own limit
     for (int hop = 0; hop < kMaxHops; ++hop) {
-        struct stat info {};
+        struct stat info{};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
         if (!MayFollow(path, info)) return std::nullopt;
         char target[PATH_MAX];
@@ -107,7 +107,7 @@ FileHandle OpenOldFileForWriting(const std::string& path, struct stat& info) {
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, std::size_t size,
                                     const std::string& file) {
-    struct stat info {};
+    struct stat info{};
     const FileHandle handle = OpenRegularFileForReading(file, info);
     if (!handle.IsOpen()) return CutToBuffer(defaultValue, size);
     const std::size_t cap = size == 0 ? 0 : size - 1;
@@ -121,7 +121,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     const auto resolved = ResolveLink(file);
     if (!resolved) return false; // a link planted by another user
     const std::string& path = *resolved;
-    struct stat info {};
+    struct stat info{};
     const FileHandle old = OpenOldFileForWriting(path, info);
     if (!old.IsOpen() && errno != ENOENT) return false; // a file this user may not write
     const auto plan = ini::PlanKeyWrite(old.Get(), section, key, value);

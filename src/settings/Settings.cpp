@@ -21,7 +21,7 @@ void MakeFolderFor(const std::string& file) {
     const std::size_t slash = file.rfind('/');
     if (slash == std::string::npos || slash == 0) return;
     const std::string folder = file.substr(0, slash);
-    struct stat info {};
+    struct stat info{};
     if (::stat(folder.c_str(), &info) == 0 || errno != ENOENT) return;
     for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
         const std::string level = folder.substr(0, end);

@@ -24,8 +24,8 @@ RenderedPiece::RenderedPiece(double seconds, std::unique_ptr<RenderProcess> proc
       thread_([this, capacity = RenderedFramesBound(seconds, sampleRate_)] { Render(capacity); }) {}
 
 RenderedPiece::RenderedPiece(CachedPiece cached)
-    : store_(std::move(cached.store)),
-      sampleRate_(cached.sampleRate), progress_{cached.frames, cached.end, true}, over_(true) {}
+    : store_(std::move(cached.store)), sampleRate_(cached.sampleRate),
+      progress_{cached.frames, cached.end, true}, over_(true) {}
 
 RenderedPiece::~RenderedPiece() {
     if (process_) process_->End();

@@ -71,7 +71,7 @@ std::string CacheFolder() {
 
 // Anyone else who could write the folder could put a tune of theirs in the player's game.
 bool IsPrivateFolder(const std::string& folder) {
-    struct stat status {};
+    struct stat status{};
     return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
            status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -81,7 +81,7 @@ bool IsPrivateFolder(const std::string& folder) {
 int OpenEntry(const std::string& path) {
     FileHandle file(
         ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
+    struct stat status{};
     if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_uid != ::geteuid())
         return -1;
@@ -191,7 +191,7 @@ void RemoveLeftovers(const std::string& path) {
 } // namespace
 
 std::string RenderingKey(const std::vector<std::uint8_t>& midi, const std::string& soundFont) {
-    struct stat status {};
+    struct stat status{};
     if (::stat(soundFont.c_str(), &status) != 0) return {};
     return "piece " + Hex(Hash(midi.data(), midi.size())) + " " + std::to_string(midi.size()) +
            "; soundfont " + soundFont + " " + std::to_string(status.st_size) + " " +
@@ -212,7 +212,7 @@ std::optional<CachedPiece> FindCachedPiece(const std::string& key) {
     if (fd < 0) return std::nullopt;
     Header header{};
     std::string kept(key.size(), '\0');
-    struct stat status {};
+    struct stat status{};
     const bool sound =
         ReadAt(fd, &header, sizeof header, 0) &&
         std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kVersion &&

@@ -128,7 +128,7 @@ protected:
 private:
     double recordedFrom_ = 0;
 
-    std::vector<Size> Sizes(int Frame::*member) {
+    std::vector<Size> Sizes(int Frame::* member) {
         std::vector<Size> sizes;
         for (const Frame& f : Frames())
             if (sizes.empty() || sizes.back().value != f.*member)

@@ -102,7 +102,7 @@ void SetOwnerAndMode(const std::string& path, uid_t uid, gid_t gid, mode_t mode)
 }
 
 FileFacts FactsOf(const std::string& path) {
-    struct stat info {};
+    struct stat info{};
     if (::lstat(path.c_str(), &info) != 0) return {};
     return {true,       S_ISLNK(info.st_mode), info.st_ino, info.st_mode & 07777, info.st_uid,
             info.st_gid};

@@ -82,7 +82,7 @@ TEST_F(WriteFailure, FolderInTheFilesPlace) {
     const std::string place = folder.File("sub");
     ASSERT_EQ(::mkdir(place.c_str(), 0755), 0);
     EXPECT_FALSE(WritePrivateProfileString("Options", "Sound", "Off", place));
-    struct stat info {};
+    struct stat info{};
     ASSERT_EQ(::stat(place.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(::rmdir(place.c_str()), 0) << "the folder must still be empty";

@@ -129,7 +129,7 @@ TEST_F(WriteFile, KeepsPermissionBits) {
     test::WriteBytes(path, "[Options]\nSound=On\n");
     ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
     ASSERT_TRUE(WritePrivateProfileString("Options", "Sound", "Off", path));
-    struct stat info {};
+    struct stat info{};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
 }
@@ -139,7 +139,7 @@ TEST_F(WriteFile, NewFileFollowsTheUmask) {
     const bool written = WritePrivateProfileString("Options", "Sound", "On", path);
     ::umask(old);
     ASSERT_TRUE(written);
-    struct stat info {};
+    struct stat info{};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
@@ -149,7 +149,7 @@ TEST_F(WriteFile, FollowsASymbolicLink) {
     test::WriteBytes(real, "[Options]\nSound=On\n");
     ASSERT_EQ(::symlink("real.ini", path.c_str()), 0);
     ASSERT_TRUE(WritePrivateProfileString("Options", "Sound", "Off", path));
-    struct stat info {};
+    struct stat info{};
     ASSERT_EQ(::lstat(path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ(test::ReadBytes(real), "[Options]\nSound=Off\n");

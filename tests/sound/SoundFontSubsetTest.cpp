@@ -224,43 +224,44 @@ std::map<std::string, Bytes> With(std::map<std::string, Bytes> tables, const std
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, SoundFontSubsetRefusesTest,
-    testing::Values(
-        BrokenFont{"Empty", [] { return Bytes{}; }},
-        BrokenFont{"NotASoundFont",
-                   [] {
-                       return Chunk("RIFF", {'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 0, 0, 0, 0});
-                   }},
-        BrokenFont{"PresetListsNotLast",
-                   [] { return FontFile(AllTables(kFont), List("INFO", {})); }},
-        BrokenFont{"NoSampleHeaders",
-                   [] {
-                       auto tables = AllTables(kFont);
-                       tables.erase("shdr");
-                       return FontFile(tables);
-                   }},
-        BrokenFont{"BagsNotWholeRecords",
-                   [] {
-                       return FontFile(With(AllTables(kFont), "pbag",
-                                            [](Bytes& t) { t.resize(t.size() + 2); }));
-                   }},
-        BrokenFont{"PresetBagsPastTheEnd",
-                   [] {
-                       return FontFile(With(AllTables(kFont), "phdr", [](Bytes& t) {
-                           t[kFont.size() * 38 + 24] = 0xFF; // the terminal header's bag index
-                       }));
-                   }},
-        BrokenFont{"BagGeneratorsPastTheEnd",
-                   [] {
-                       return FontFile(With(AllTables(kFont), "pbag", [](Bytes& t) {
-                           t[t.size() - 4] = 0xFF; // the terminal bag's generator index
-                       }));
-                   }},
-        BrokenFont{"CutShort",
-                   [] {
-                       Bytes font = FontFile(AllTables(kFont));
-                       font.resize(font.size() - 30);
-                       return font;
-                   }}),
+    testing::Values(BrokenFont{"Empty", [] { return Bytes{}; }},
+                    BrokenFont{"NotASoundFont",
+                               [] {
+                                   return Chunk("RIFF", {'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 0,
+                                                         0, 0, 0});
+                               }},
+                    BrokenFont{"PresetListsNotLast",
+                               [] { return FontFile(AllTables(kFont), List("INFO", {})); }},
+                    BrokenFont{"NoSampleHeaders",
+                               [] {
+                                   auto tables = AllTables(kFont);
+                                   tables.erase("shdr");
+                                   return FontFile(tables);
+                               }},
+                    BrokenFont{"BagsNotWholeRecords",
+                               [] {
+                                   return FontFile(With(AllTables(kFont), "pbag",
+                                                        [](Bytes& t) { t.resize(t.size() + 2); }));
+                               }},
+                    BrokenFont{"PresetBagsPastTheEnd",
+                               [] {
+                                   return FontFile(With(AllTables(kFont), "phdr", [](Bytes& t) {
+                                       t[kFont.size() * 38 + 24] =
+                                           0xFF; // the terminal header's bag index
+                                   }));
+                               }},
+                    BrokenFont{"BagGeneratorsPastTheEnd",
+                               [] {
+                                   return FontFile(With(AllTables(kFont), "pbag", [](Bytes& t) {
+                                       t[t.size() - 4] = 0xFF; // the terminal bag's generator index
+                                   }));
+                               }},
+                    BrokenFont{"CutShort",
+                               [] {
+                                   Bytes font = FontFile(AllTables(kFont));
+                                   font.resize(font.size() - 30);
+                                   return font;
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Through FluidSynth, with the system's General MIDI SoundFont.
