@@ -26,6 +26,25 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # is a status bar.
 ALSO_READ_AS = {"Label": ("status bar",)}
 
+_ROLES = {}
+
+
+def role(accessible):
+    """What an object is, named after pyatspi's constant for its role: ROLE_PUSH_BUTTON reads
+    "push button", ROLE_STATUS_BAR "status bar".
+
+    The role's own name is for display and changes between releases of the accessibility
+    stack (a push button is "push button" in at-spi2-core 2.46, "button" in 2.56); the role
+    itself does not."""
+    import pyatspi
+    if not _ROLES:
+        for constant in dir(pyatspi):
+            value = getattr(pyatspi, constant)
+            if constant.startswith("ROLE_") and isinstance(value, pyatspi.Role):
+                _ROLES[int(value)] = constant.removeprefix("ROLE_").lower().replace("_", " ")
+    value = accessible.getRole()
+    return _ROLES.get(int(value), f"role {int(value)}")
+
 
 def available():
     """Whether this machine can run the accessibility tests at all."""
@@ -209,7 +228,7 @@ class Node:
 
     def __init__(self, accessible, origin=(0, 0)):
         self.accessible = accessible
-        self.role = accessible.getRoleName()
+        self.role = role(accessible)
         self.name = accessible.name
         self.states = _states(accessible)
         x, y, w, h = _extents(accessible)
@@ -269,7 +288,7 @@ class Reader:
             return found
         try:
             for window in app:
-                if window is not None and window.getRoleName() in self.WINDOW_ROLES:
+                if window is not None and role(window) in self.WINDOW_ROLES:
                     found[window.name] = window
         except Exception:
             pass

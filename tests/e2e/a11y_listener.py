@@ -14,6 +14,8 @@ import sys
 
 import pyatspi
 
+from a11y import role
+
 EVENTS = (
     "object:text-changed:insert",
     "object:text-changed:delete",
@@ -31,7 +33,7 @@ def describe(event):
     record = {"type": event.type, "detail1": event.detail1}
     try:
         record["pid"] = source.get_process_id()
-        record["role"] = source.getRoleName()
+        record["role"] = role(source)
         record["name"] = source.name
         record["description"] = source.description
     except Exception as error:  # a source that is gone already

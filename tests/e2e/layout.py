@@ -26,7 +26,8 @@ LAYOUT_FILES = {
     "": "shell/SplashWindow.cpp",
 }
 
-# How a screen reader announces each kind of control (shapes and the hidden text box it needn't).
+# The role a screen reader meets for each kind of control (shapes and the hidden text box it
+# needn't), named as a11y.role names it: after pyatspi's constant, ROLE_PUSH_BUTTON -> "push button".
 KIND_ROLES = {
     "Label": "label",
     "CommandButton": "push button",

@@ -14,6 +14,7 @@ import array
 import functools
 import math
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -144,9 +145,10 @@ class PulseServer:
         return _log_tail(self.log_path)
 
 # The session manager's set-up: its own policy and default access as a desktop has them, but no
-# device monitors (the machine's sound cards, cameras and Bluetooth stay untouched), no portal
-# (there is no desktop bus) and no realtime scheduling.
-WIREPLUMBER_CONF = """\
+# device monitors (the machine's sound cards, cameras and Bluetooth stay untouched), no device
+# reservation or portal over D-Bus (there is no desktop bus), no realtime scheduling, and only
+# warnings in its log. WirePlumber 0.4 reads it as Lua beside its own main and policy scripts.
+WIREPLUMBER_04_CONF = """\
 context.properties = { log.level = 2 wireplumber.script-engine = lua-scripting }
 context.spa-libs = {
   audio.convert.* = audioconvert/libspa-audioconvert
@@ -166,13 +168,52 @@ wireplumber.components = [
   { name = policy.lua, type = config/lua }
 ]
 """
-WIREPLUMBER_QUIET = """\
+WIREPLUMBER_04_QUIET = """\
 alsa_monitor.enabled = false
 v4l2_monitor.enabled = false
 libcamera_monitor.enabled = false
 default_access.properties["enable-flatpak-portal"] = false
 """
+# WirePlumber 0.5 reads the same as a fragment of its shared wireplumber.conf: its main profile
+# without the hardware features and the D-Bus services; the module lists are replaced whole,
+# which leaves out the realtime module.
+WIREPLUMBER_05_FRAGMENT = """\
+context.properties = { log.level = 2 }
+override.context.spa-libs = {
+  audio.convert.* = audioconvert/libspa-audioconvert
+  support.* = support/libspa-support
+}
+override.context.modules = [
+  { name = libpipewire-module-protocol-native }
+  { name = libpipewire-module-metadata }
+]
+wireplumber.profiles = {
+  main = {
+    hardware.audio = disabled
+    hardware.bluetooth = disabled
+    hardware.video-capture = disabled
+    support.dbus = disabled
+    support.reserve-device = disabled
+    monitor.alsa.reserve-device = disabled
+    support.portal-permissionstore = disabled
+    script.client.access-portal = disabled
+    support.logind = disabled
+    monitor.bluez.seat-monitoring = disabled
+  }
+}
+"""
 WIREPLUMBER_SHARED = "/usr/share/wireplumber"
+
+
+def wireplumber_version():
+    """(major, minor) of the installed WirePlumber, as it reports it."""
+    reply = subprocess.run(["wireplumber", "--version"], capture_output=True, text=True,
+                           timeout=10)
+    found = re.search(r"libwireplumber (\d+)\.(\d+)", reply.stdout)
+    if reply.returncode != 0 or not found:
+        raise SoundServerUnavailable("wireplumber --version said: "
+                                     + (reply.stdout + reply.stderr).strip())
+    return int(found.group(1)), int(found.group(2))
 
 
 class PipeWireServer:
@@ -186,6 +227,7 @@ class PipeWireServer:
     def __init__(self):
         self.folder = None
         self.processes = []
+        self.config_dirs = []
 
     def __enter__(self):
         missing = [tool for tool in self.TOOLS if not shutil.which(tool)]
@@ -233,14 +275,23 @@ class PipeWireServer:
 
     def _write_session_manager_config(self):
         config = os.path.join(self.folder, "wireplumber")
+        if wireplumber_version() >= (0, 5):
+            # Only the shared configuration, with the fragment read after its own: the
+            # machine's own settings stay out of it, as with 0.4.
+            os.makedirs(os.path.join(config, "wireplumber.conf.d"))
+            _write(os.path.join(config, "wireplumber.conf.d", "90-quiet.conf"),
+                   WIREPLUMBER_05_FRAGMENT)
+            self.config_dirs = [config, WIREPLUMBER_SHARED]
+            return
         for part in ("main.lua.d", "policy.lua.d"):
             os.makedirs(os.path.join(config, part))
             for name in os.listdir(os.path.join(WIREPLUMBER_SHARED, part)):
                 os.symlink(os.path.join(WIREPLUMBER_SHARED, part, name),
                            os.path.join(config, part, name))
-        _write(os.path.join(config, "wireplumber.conf"), WIREPLUMBER_CONF)
+        _write(os.path.join(config, "wireplumber.conf"), WIREPLUMBER_04_CONF)
         # Read after the shared settings (50-...) and before they are acted on (90-...).
-        _write(os.path.join(config, "main.lua.d", "60-quiet.lua"), WIREPLUMBER_QUIET)
+        _write(os.path.join(config, "main.lua.d", "60-quiet.lua"), WIREPLUMBER_04_QUIET)
+        self.config_dirs = [config]
 
     def _server_env(self):
         env = {k: v for k, v in os.environ.items()
@@ -251,7 +302,7 @@ class PipeWireServer:
                    PULSE_RUNTIME_PATH=os.path.dirname(self.socket),
                    XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                    XDG_STATE_HOME=os.path.join(self.folder, "state"),
-                   WIREPLUMBER_CONFIG_DIR=os.path.join(self.folder, "wireplumber"),
+                   WIREPLUMBER_CONFIG_DIR=os.pathsep.join(self.config_dirs),
                    DBUS_SESSION_BUS_ADDRESS="disabled:")
         return env
 

@@ -6,9 +6,10 @@
 window titles, every caption, the state of every button, option and check box, and the changes
 of a game as they happen."""
 import sys
+import unittest
 
 from layout import KIND_ROLES, LAYOUTS, MAIN_TITLE, OPTIONS_TITLE, SHOP_TITLE, SQUARES
-from a11y import shown
+from a11y import ALSO_READ_AS, Reader, role, shown
 from player import GameTestCase, main
 
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
@@ -51,7 +52,7 @@ class WhatAScreenReaderHears(GameTestCase):
     def test_splash_window_reads_its_picture_and_progress_line(self):
         player = self.start(wait_for_main=False)
         splash = player.wait("the untitled splash window", lambda: player.reader.window(""))
-        self.assertEqual(splash.getRoleName(), "frame")
+        self.assertEqual(role(splash), "frame")
         # The progress line moves on while the splash runs; the rest reads as laid out.
         self.assertReads(player, "", ["Image1", "Label2"])
         self.assertTrue(player.text("", "Label1").startswith(("-Loading Forms, Settings", "Done")))
@@ -60,7 +61,7 @@ class WhatAScreenReaderHears(GameTestCase):
     def test_main_window_and_shop_read_every_caption_at_start(self):
         player = self.start()
         for title in (MAIN_TITLE, SHOP_TITLE):
-            self.assertEqual(player.reader.window(title).getRoleName(), "frame")
+            self.assertEqual(role(player.reader.window(title)), "frame")
             self.assertReads(player, title, self.readable(title))
         # The empty squares and the empty virus message read as empty, not as their frame.
         self.assertEqual(player.board(), [""] * 9)
@@ -106,7 +107,7 @@ class WhatAScreenReaderHears(GameTestCase):
         player = self.start()
         player.click(MAIN_TITLE, "Command7")
         window = player.wait_window(OPTIONS_TITLE)
-        self.assertEqual(window.getRoleName(), "frame")
+        self.assertEqual(role(window), "frame")
         # The main window, minimised meanwhile, is still announced by its title.
         self.assertIn(MAIN_TITLE, player.reader.windows())
         self.assertReads(player, OPTIONS_TITLE, self.readable(OPTIONS_TITLE))
@@ -125,6 +126,47 @@ class WhatAScreenReaderHears(GameTestCase):
         self.assertTrue(box_text(player, "bugs").startswith("Bugs: report them to "))
         player.key("Return")
         player.wait("both boxes gone", lambda: not ({"info", "bugs"} & set(player.reader.windows())))
+
+
+class RolesByWhatTheyAre(unittest.TestCase):
+    """Roles are compared by what the object is, not by the name the accessibility stack gives
+    it, which differs between releases (a push button reads "push button" in at-spi2-core 2.46,
+    "button" in 2.56)."""
+
+    class Shown:
+        def __init__(self, value, name):
+            self.value, self.name = value, name
+
+        def getRole(self):
+            return self.value
+
+        def getRoleName(self):
+            return self.name
+
+    def test_each_role_by_its_constant_whatever_its_name(self):
+        import pyatspi
+        cases = [
+            (pyatspi.ROLE_PUSH_BUTTON, "push button", "push button"),
+            (pyatspi.ROLE_PUSH_BUTTON, "button", "push button"),
+            (pyatspi.ROLE_STATUS_BAR, "statusbar", "status bar"),
+            (pyatspi.ROLE_RADIO_BUTTON, "radio button", "radio button"),
+            (pyatspi.ROLE_FRAME, "frame", "frame"),
+            (pyatspi.ROLE_NOTIFICATION, "notification", "notification"),
+        ]
+        for value, name, expected in cases:
+            with self.subTest(shown_as=name):
+                self.assertEqual(role(self.Shown(value, name)), expected)
+
+    def test_every_role_the_tests_expect_is_a_role(self):
+        import pyatspi
+        expected = {*KIND_ROLES.values(), *ROLES.values(), *Reader.WINDOW_ROLES,
+                    *(name for names in ALSO_READ_AS.values() for name in names),
+                    "label", "notification"}
+        for name in sorted(expected):
+            with self.subTest(role=name):
+                constant = "ROLE_" + name.upper().replace(" ", "_")
+                self.assertIsInstance(getattr(pyatspi, constant, None), pyatspi.Role)
+                self.assertEqual(role(self.Shown(getattr(pyatspi, constant), "?")), name)
 
 
 def press(node):

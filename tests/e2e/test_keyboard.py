@@ -7,10 +7,12 @@ the board read through AT-SPI by the names a screen reader reads, and a listener
 the accessibility bus, as a screen reader registers, that records what the round announces.
 Orca, the screen reader, runs against the game meanwhile and must start without errors."""
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import unittest
 
 from a11y import die_with_parent, end_process
 from layout import MAIN_TITLE, SHOP_TITLE
@@ -18,8 +20,23 @@ from player import GameTestCase, main
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESET_TIMEOUT = 5
-# Orca's own account of what it says, in its debug output.
-SPOKEN_MARK = "SPEECH OUTPUT: '"
+# Orca's own account of what it says, in its debug output: the text in quotes, then maybe the
+# name of the voice (" voice=uppercase") and the voice's settings as a Python value, with a
+# space before them or none ("'X's Turn.'{'established': False}", "'X's Turn' None"). The text
+# may hold quotes itself; it ends at the last quote that only such a tail follows.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(?P<text>.*)'(?: voice=\S+?)?\s*(?:\{.*\}|None)?\s*$")
+# A line of Orca's debug output that starts a report of its own: "20:31:51.034553 - ...".
+STAMPED = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+FRAME = re.compile(r'^\s*File "(?P<file>[^"]+)", line \d+, in (?P<function>\S+)')
+# Where Orca starts its speech output, as (file, functions or None for any): speech.init, its
+# speech servers and the speech-dispatcher client library. A traceback that starts there says
+# only that this session has no synthesiser.
+SPEECH_START = (("/orca/speech.py", ("init", "_init_speech_server", "_initSpeechServer")),
+                ("/orca/speechdispatcherfactory.py", None), ("/orca/spiel.py", None),
+                ("/speechd/", None))
+# Orca's complaints about the test session itself, whatever the game does: no synthesiser for
+# Speech Dispatcher to start and no window manager to name an active window.
+SESSION_ERRORS = ("Speech Dispatcher service failed to connect", "Unable to find active window")
 
 
 class Orca:
@@ -69,41 +86,73 @@ class Orca:
                 if "Traceback" in line or "Error" in line or "CRITICAL" in line]
 
     def errors_met(self):
-        """The errors its debug output reports (each ERROR line, each traceback by its last
-        line), less those of the test session itself: it has no speech synthesiser for Speech
-        Dispatcher to start and no window manager to name an active window."""
-        found = []
-        lines = self.debug_output().splitlines()
-        for i, line in enumerate(lines):
-            if " - ERROR: " in line:
-                found.append(line.split(" - ERROR: ", 1)[1])
-            elif line.startswith("Traceback"):
-                block = []
-                for later in lines[i + 1:]:
-                    if later[:2].isdigit() or (later.startswith("Traceback")):
-                        break
-                    block.append(later)
-                found.append(" | ".join(text.strip() for text in block if text.strip()))
-        session = ("Speech Dispatcher service failed to connect", "speechd",
-                   "Unable to find active window")
-        return [error for error in found if not any(known in error for known in session)]
+        """The errors its debug output reports that the game may have caused."""
+        return errors_met(self.debug_output())
 
     def spoken(self):
-        """What Orca said, in order: each line "SPEECH OUTPUT: 'text'" of its debug output, which
-        may end in the voice it used."""
-        said = []
-        for line in self.debug_output().splitlines():
-            if SPOKEN_MARK in line:
-                text = line.split(SPOKEN_MARK, 1)[1]
-                text = text.rsplit("'{", 1)[0] if "'{" in text else text.rstrip("'")
-                # A notification ends in a full stop: a pause before what follows.
-                said.append(text.strip().removesuffix("."))
-        return said
+        """What Orca said, in order, from its debug output."""
+        return spoken(self.debug_output())
 
     def stop(self):
         end_process(self.process)
         self.log.close()
         shutil.rmtree(self.home, ignore_errors=True)
+
+
+def spoken(debug_output):
+    """Each text of a "SPEECH OUTPUT" line, as Orca 43 and Orca 48 write it: "'X's Turn.'{...}",
+    "'X's Turn' {...}", "'tab ' {...}", "'X wins' voice=system{...}" or the bare text."""
+    said = []
+    for line in debug_output.splitlines():
+        found = SPOKEN.search(line)
+        if found:
+            # A notification ends in a full stop: a pause before what follows.
+            said.append(found["text"].strip().removesuffix("."))
+    return said
+
+
+def orca_errors(debug_output):
+    """(error, frames) for each ERROR line and each traceback of Orca's debug output; a
+    traceback's error is its lines after the frames, its frames [(file, function)], outermost
+    first. An exception raised while another was handled is a traceback of its own."""
+    found = []
+    lines = debug_output.splitlines()
+    for i, line in enumerate(lines):
+        if STAMPED.match(line) and " - ERROR: " in line:
+            found.append((line.split(" - ERROR: ", 1)[1], []))
+        elif line.startswith("Traceback"):
+            frames, message = [], []
+            for later in lines[i + 1:]:
+                if STAMPED.match(later) or later.startswith(("Traceback", "During handling")):
+                    break
+                frame = FRAME.match(later)
+                if frame:
+                    frames.append((frame["file"], frame["function"]))
+                    message = []
+                elif not later.strip():
+                    if message:
+                        break  # the end of the last lines: what follows is Orca's again
+                elif not later.startswith(" "):
+                    message.append(later.strip())
+            found.append((" | ".join(message), frames))
+    return found
+
+
+def errors_met(debug_output):
+    """The errors of Orca's debug output, each ERROR line and each traceback by its last lines,
+    less those of the test session itself: its speech output failing to start (there is no
+    synthesiser) and the missing window manager. What is left is what Orca met while it read
+    the game, its windows and its events."""
+    return [error for error, frames in orca_errors(debug_output)
+            if not any(known in error for known in SESSION_ERRORS)
+            and not (frames and starts_speech_output(*frames[0]))]
+
+
+def starts_speech_output(file, function):
+    """Whether a traceback whose outermost frame is this one was raised starting the speech
+    output."""
+    return any(part in file and (functions is None or function in functions)
+               for part, functions in SPEECH_START)
 
 
 def transcript(events):
@@ -285,6 +334,134 @@ class KeyboardAndScreenReader(GameTestCase):
         player.key("ctrl+5")
         player.wait("Square 5 erased", lambda: self.description(squares[4]) == "empty")
         player.wait("the turn wasted", lambda: self.status(player) == "X's Turn")
+
+
+# Orca's speech output failing to start in a session with no synthesiser, as Orca 48 reports
+# it: Speech Dispatcher's refusal, then its fallback to a second speech server failing in turn.
+NO_SYNTHESISER = """\
+20:36:11.743488 - SPEECH: Initializing
+
+Traceback (most recent call last):
+  File "/usr/lib/python3/dist-packages/speechd/client.py", line 597, in _connect_with_autospawn
+    self._server_spawn(connection_args)
+    ~~~~~~~~~~~~~~~~~~^^^^^^^^^^^^^^^^^
+speechd.client.SpawnError: Server refused to autospawn, stating this reason: b''
+
+During handling of the above exception, another exception occurred:
+
+Traceback (most recent call last):
+  File "/usr/lib/python3/dist-packages/orca/speechdispatcherfactory.py", line 147, in __init__
+    self._init()
+  File "/usr/lib/python3/dist-packages/speechd/client.py", line 190, in __init__
+    raise SSIPCommunicationError("Can't open socket using method "
+speechd.client.SSIPCommunicationError: Can't open socket using method unix_socket
+Original error: [Errno 2] No such file or directory
+
+20:36:11.919834 - ERROR: Speech Dispatcher service failed to connect
+
+Traceback (most recent call last):
+  File "/usr/lib/python3/dist-packages/orca/speech.py", line 91, in init
+    _init_speech_server(module_name, settings.speechServerInfo)
+  File "/usr/lib/python3/dist-packages/orca/speech.py", line 72, in _init_speech_server
+    raise RuntimeError(f"ERROR: No speech server for factory: {module_name}")
+RuntimeError: ERROR: No speech server for factory: speechdispatcherfactory
+
+During handling of the above exception, another exception occurred:
+
+Traceback (most recent call last):
+  File "/usr/lib/python3/dist-packages/orca/speech.py", line 97, in init
+    _init_speech_server(module_name, None)
+  File "/usr/lib/python3/dist-packages/orca/speech.py", line 66, in _init_speech_server
+    _speechserver = factory.SpeechServer.get_speech_server()
+TypeError: SpeechServer.get_speech_server() missing 1 required positional argument: 'info'
+
+20:36:11.922269 - SPEECH: Not available
+"""
+# A listener of Orca's failing on one of the game's events, as Orca 48 and Orca 43 report it.
+FAILED_EVENT_48 = """\
+20:36:17.745911 - EVENT MANAGER: Exception processing object:state-changed:showing: boom
+Traceback (most recent call last):
+  File "/usr/lib/python3/dist-packages/orca/event_manager.py", line 827, in _process_object_event
+    listener(event)
+    ~~~~~~~~^^^^^^^
+  File "/usr/lib/python3/dist-packages/orca/scripts/default.py", line 1210, in on_showing_changed
+    self.present_object(event.source)
+  File "/usr/lib/python3/dist-packages/orca/speech.py", line 180, in speak
+    raise ValueError("boom")
+ValueError: boom
+
+vvvvv START PRIORITY-2 OBJECT EVENT OBJECT:TEXT-CHANGED:INSERT (queue size: 0) vvvvv
+20:36:17.746852 - EVENT MANAGER: locus of focus unchanged
+"""
+FAILED_EVENT_43 = """\
+20:31:55.552355 - ERROR: Could not process object:text-changed:insert
+Traceback (most recent call last):
+  File "/usr/lib/python3/dist-packages/orca/event_manager.py", line 1047, in _processObjectEvent
+    script.processObjectEvent(event)
+  File "/usr/lib/python3/dist-packages/orca/script.py", line 456, in processObjectEvent
+    self.listeners[key](event)
+AttributeError: 'NoneType' object has no attribute 'name'
+20:31:55.554613 - EVENT MANAGER: locusOfFocus: None activeScript: None
+"""
+
+
+class OrcasDebugOutput(unittest.TestCase):
+    """What Orca 43 (Debian 12) and Orca 48 (Debian 13) write of what they say and of the errors
+    they meet, read as the keyboard tests read it."""
+
+    def test_each_spoken_text_whatever_follows_it(self):
+        cases = [
+            # Orca 43: the voice's settings straight after the quote; a full stop at the end.
+            ("20:31:55.552355 - SPEECH OUTPUT: 'X's Turn.'{'established': False}", ["X's Turn"]),
+            ("20:31:54.778377 - SPEECH OUTPUT: 'tab ' {'established': False}", ["tab"]),
+            ("20:31:55.5 - SPEECH OUTPUT: 'X wins.' voice=system{'established': False}",
+             ["X wins"]),
+            # Orca 48: a space before the settings, which may be missing or nested.
+            ("20:36:17.746852 - SPEECH OUTPUT: 'X's Turn' {'established': False}", ["X's Turn"]),
+            ("20:36:17.7 - SPEECH OUTPUT: 'O's Turn' None", ["O's Turn"]),
+            ("20:36:17.7 - SPEECH OUTPUT: 'X ist dran' {'family': {'name': 'x'}, 'rate': 50}",
+             ["X ist dran"]),
+            ("20:36:17.7 - SPEECH OUTPUT: 'Square 'quoted''", ["Square 'quoted'"]),
+            # Not what it said: the request to speak, and what it says of the voice.
+            ("20:36:11.943289 - SPEECH: Speak 'Screen reader on.' acss: {'established': False}",
+             []),
+            ("20:36:11.943197 - SPEECH AND VERBOSITY MANAGER: Speech server is None", []),
+        ]
+        for line, said in cases:
+            with self.subTest(line=line):
+                self.assertEqual(spoken(line + "\n"), said)
+
+    def test_in_the_order_spoken(self):
+        output = ("1 - SPEECH OUTPUT: 'notification' {}\n2 - SPEECH OUTPUT: 'X's Turn' {}\n"
+                  "3 - SPEECH OUTPUT: 'O's Turn.'{}\n")
+        self.assertEqual(spoken(output), ["notification", "X's Turn", "O's Turn"])
+
+    def test_errors_the_game_may_cause_and_those_of_the_session(self):
+        session_only = NO_SYNTHESISER + (
+            "20:31:51.592343 - ERROR: Unable to find active window from ['[application | x]']\n")
+        cases = [
+            ("no synthesiser, no window manager", session_only, []),
+            ("a failed event, Orca 48", session_only + FAILED_EVENT_48, ["ValueError: boom"]),
+            ("a failed event, Orca 43", FAILED_EVENT_43 + session_only,
+             ["Could not process object:text-changed:insert",
+              "AttributeError: 'NoneType' object has no attribute 'name'"]),
+            ("an error line of Orca's own", "20:31:51.1 - ERROR: Could not get script for x\n",
+             ["Could not get script for x"]),
+            ("speech failing on what it was given, not at its start",
+             'Traceback (most recent call last):\n'
+             '  File "/usr/lib/python3/dist-packages/orca/speech.py", line 180, in speak\n'
+             '    raise TypeError(error)\n'
+             'TypeError: SPEECH: Bad content sent to speak()\n',
+             ["TypeError: SPEECH: Bad content sent to speak()"]),
+        ]
+        for what, output, errors in cases:
+            with self.subTest(what):
+                self.assertEqual(errors_met(output), errors)
+
+    def test_a_traceback_s_message_may_run_over_lines(self):
+        self.assertEqual(orca_errors(NO_SYNTHESISER)[1][0],
+                         "speechd.client.SSIPCommunicationError: Can't open socket using method "
+                         "unix_socket | Original error: [Errno 2] No such file or directory")
 
 
 if __name__ == "__main__":
