@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -57,9 +58,10 @@ void putPixels(std::vector<char>& out, const QImage& rgb) {
         const uchar* line = rgb.constScanLine(y);
         for (int x = 0; x < rgb.width(); ++x) {
             // Format_RGB888 holds R, G, B; the file wants B, G, R.
-            out.push_back(static_cast<char>(line[x * 3 + 2]));
-            out.push_back(static_cast<char>(line[x * 3 + 1]));
-            out.push_back(static_cast<char>(line[x * 3]));
+            const uchar* pixel = line + static_cast<std::ptrdiff_t>(x) * 3;
+            out.push_back(static_cast<char>(pixel[2]));
+            out.push_back(static_cast<char>(pixel[1]));
+            out.push_back(static_cast<char>(pixel[0]));
         }
         out.insert(out.end(), padding, '\0');
     }

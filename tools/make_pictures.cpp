@@ -9,12 +9,13 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-enum class FileKind { Bmp24, Png };
+enum class FileKind : std::uint8_t { Bmp24, Png };
 
 struct Picture {
     const char* fileName;

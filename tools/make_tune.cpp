@@ -34,11 +34,10 @@ constexpr int kVibraphone = 11;
 // clang-format off
 
 // Key numbers of the melody's range.
-enum Pitch : int {
+constexpr int
     G4 = 67, A4 = 69, B4 = 71,
     C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79, A5 = 81, B5 = 83,
-    C6 = 84, D6 = 86,
-};
+    C6 = 84, D6 = 86;
 
 struct Note {
     int step;   // sixteenths from the start of the bar

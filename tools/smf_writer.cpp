@@ -131,6 +131,7 @@ std::vector<std::uint8_t> encodeSmfFile(int format, std::uint16_t ticksPerQuarte
 std::vector<std::uint8_t> encodeSmf(std::uint16_t ticksPerQuarter,
                                     const std::vector<SmfTrack>& tracks, std::uint32_t endTick) {
     std::vector<std::vector<std::uint8_t>> chunks;
+    chunks.reserve(tracks.size());
     for (const SmfTrack& track : tracks) {
         chunks.push_back(track.encode(endTick));
     }

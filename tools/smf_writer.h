@@ -43,7 +43,7 @@ public:
     std::vector<std::uint8_t> encode(std::uint32_t endTick) const;
 
 private:
-    enum class Order { Meta, Setup, NoteOff, NoteOn };
+    enum class Order : std::uint8_t { Meta, Setup, NoteOff, NoteOn };
     struct Event {
         std::uint32_t tick;
         Order order;

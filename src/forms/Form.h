@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +21,7 @@ namespace qtt {
 
 class FormWindow;
 
-enum class WindowState { Normal, Minimised };
+enum class WindowState : std::uint8_t { Normal, Minimised };
 
 // A key pressed in a window that none of its controls took: the key's character for digits and
 // letters ('1', 'A'), 0 for any other key, and what was held with it. A digit is the one the key

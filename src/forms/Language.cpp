@@ -84,7 +84,7 @@ std::string SpeakPlayersLanguage(const std::string& folder) {
     std::vector<std::string> preferred;
     for (const QString& tag : QLocale::system().uiLanguages())
         preferred.push_back(tag.toStdString());
-    const std::string language = ChooseLanguage(preferred, [&folder](const std::string& name) {
+    std::string language = ChooseLanguage(preferred, [&folder](const std::string& name) {
         return QFileInfo::exists(CataloguePath(folder, QString::fromStdString(name)));
     });
     if (!language.empty() && SpeakLanguage(folder, language)) return language;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,8 +12,17 @@ namespace qtt {
 // How windows and controls are described: in twips, with the designer's names, so that each
 // window's layout reads as a table.
 
-enum class Kind { Label, CommandButton, OptionButton, CheckBox, Frame, Shape, Image, TextBox };
-enum class Align { Left, Right, Centre };
+enum class Kind : std::uint8_t {
+    Label,
+    CommandButton,
+    OptionButton,
+    CheckBox,
+    Frame,
+    Shape,
+    Image,
+    TextBox
+};
+enum class Align : std::uint8_t { Left, Right, Centre };
 
 struct FontSpec {
     std::string name = "MS Sans Serif";
@@ -43,7 +53,7 @@ struct ControlSpec {
     Props props = {};
 };
 
-enum class Border { None, FixedSingle };
+enum class Border : std::uint8_t { None, FixedSingle };
 
 struct FormSpec {
     const char* name;

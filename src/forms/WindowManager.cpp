@@ -16,20 +16,19 @@
 namespace qtt {
 namespace {
 
-// The Motif window manager hints, which every common X window manager reads.
-enum : std::uint32_t {
-    kHintsFunctions = 1u << 0,
-    kHintsDecorations = 1u << 1,
+// The Motif window manager hints, which every common X window manager reads: bits of the
+// hints' 32-bit fields, so of their type.
+constexpr std::uint32_t kHintsFunctions = 1u << 0;
+constexpr std::uint32_t kHintsDecorations = 1u << 1;
 
-    kFunctionMove = 1u << 2,
-    kFunctionMinimise = 1u << 3,
-    kFunctionClose = 1u << 5,
+constexpr std::uint32_t kFunctionMove = 1u << 2;
+constexpr std::uint32_t kFunctionMinimise = 1u << 3;
+constexpr std::uint32_t kFunctionClose = 1u << 5;
 
-    kDecorBorder = 1u << 1,
-    kDecorTitle = 1u << 3,
-    kDecorMenu = 1u << 4,
-    kDecorMinimise = 1u << 5,
-};
+constexpr std::uint32_t kDecorBorder = 1u << 1;
+constexpr std::uint32_t kDecorTitle = 1u << 3;
+constexpr std::uint32_t kDecorMenu = 1u << 4;
+constexpr std::uint32_t kDecorMinimise = 1u << 5;
 
 struct MotifHints {
     std::uint32_t flags, functions, decorations, inputMode, status;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ struct KeptAttributes {
     gid_t group = 0;
 };
 
-enum class ReplaceResult {
+enum class ReplaceResult : std::uint8_t {
     Replaced,
     // Nothing written, and no other outcome can be had by replacing: the folder takes no new
     // file (no write permission, a read-only or immutable folder), or the new file could not

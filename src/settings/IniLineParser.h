@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,7 @@ private:
     bool started_ = false;
 };
 
-enum class LineKind {
+enum class LineKind : std::uint8_t {
     Blank,   // nothing but blanks
     Comment, // first non-blank byte ';' or '#'
     Header,  // '[' name ']', anything after the ']' ignored
@@ -73,7 +74,7 @@ public:
     std::string Value() const { return value_.Result(); }
 
 private:
-    enum class State { Leading, Header, KeyName, Value, Done };
+    enum class State : std::uint8_t { Leading, Header, KeyName, Value, Done };
 
     std::size_t FeedLeading(std::string_view bytes);
     std::size_t FeedHeader(std::string_view bytes);

@@ -61,12 +61,12 @@ ShopWindow& App::Shop() {
 
 GameState& App::Game() {
     Main();
-    return *game_;
+    return *game_; // NOLINT(bugprone-unchecked-optional-access): Main made it
 }
 
 Battlefield& App::Field() {
     Main();
-    return *field_;
+    return *field_; // NOLINT(bugprone-unchecked-optional-access): Main made it
 }
 
 void App::ShowCutScene() { sniper_.Get().Show(); }

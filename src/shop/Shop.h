@@ -3,13 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "core/GameState.h"
 
 namespace qtt {
 
-enum class Item { Sniper, TakeASquare, HydrogenBomb };
+enum class Item : std::uint8_t { Sniper, TakeASquare, HydrogenBomb };
 
 struct ItemPrice {
     Item item;

@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include <functional>
 #include <vector>
 
 namespace qtt {
@@ -34,8 +35,7 @@ bool AlsaOutput::Open(SoundSource& source, int sampleRate, std::string& error) {
         Close();
         return false;
     }
-    source_.emplace(source);
-    writer_ = std::thread(&AlsaOutput::Play, this);
+    writer_ = std::thread(&AlsaOutput::Play, this, std::ref(source_.emplace(source)));
     return true;
 }
 
@@ -73,13 +73,13 @@ void AlsaOutput::Close() {
     closing_ = false;
 }
 
-void AlsaOutput::Play() {
+void AlsaOutput::Play(InterleavedSource& source) {
     ::pthread_setname_np(::pthread_self(), "alsa-output");
     // ALSA's complaints while playing stay off the terminal.
     AudioLogCapture capture;
     std::vector<std::int16_t> period(static_cast<std::size_t>(periodFrames_) * 2);
     while (!closing_) {
-        source_->Fill(period.data(), static_cast<int>(periodFrames_));
+        source.Fill(period.data(), static_cast<int>(periodFrames_));
         if (!Write(period.data(), periodFrames_)) return;
     }
 }

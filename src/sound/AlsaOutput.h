@@ -30,7 +30,7 @@ private:
     // Opens and sets up the device; ALSA's reason when it cannot.
     std::optional<std::string> OpenDevice(int sampleRate);
     // The writer thread: fills and writes one period after the other until Close.
-    void Play();
+    void Play(InterleavedSource& source);
     // Writes one period, recovering from underruns; false when the device is lost.
     bool Write(const std::int16_t* frames, long count);
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     // The first and last message of each library, in the order given, joined by "; ".
     std::string Text() const;
 
-    enum class Source { Synth, Alsa };
+    enum class Source : std::uint8_t { Synth, Alsa };
     void Add(Source source, std::string message);
     // The innermost capture alive on this thread, or nullptr.
     static AudioLogCapture* Active();

@@ -37,7 +37,7 @@ public:
 
 private:
     // What is read from the program: the piece, then the release of its last notes.
-    enum class Reading { Piece, Release, Nothing };
+    enum class Reading : std::uint8_t { Piece, Release, Nothing };
     // Reads up to `frames` frames; the frames read.
     int ReadFrames(float* left, float* right, int frames);
 

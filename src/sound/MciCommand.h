@@ -4,11 +4,12 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qtt {
 
-enum class MciVerb { Open, Play, Status, Stop, Close };
+enum class MciVerb : std::uint8_t { Open, Play, Status, Stop, Close };
 
 // One music command, as read from its text.
 struct MciCommand {

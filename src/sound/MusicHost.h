@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "words/Words.h"
@@ -11,7 +12,7 @@
 namespace qtt {
 
 // How grave a trouble with the music is; the program around it chooses how to show it.
-enum class MusicTrouble {
+enum class MusicTrouble : std::uint8_t {
     kNoTune,  // the tune file is missing or cannot be read: nothing was tried
     kFailure, // the player, the synthesizer or the sound device failed
 };

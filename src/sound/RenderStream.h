@@ -43,12 +43,12 @@ class RenderReader {
 public:
     explicit RenderReader(int fd) : fd_(fd) {}
 
-    enum class HeaderRead { Read, Broken, Late };
+    enum class HeaderRead : std::uint8_t { Read, Broken, Late };
     // Broken when the program ended or wrote something else first, Late when it has not
     // written it whole within `within`.
     HeaderRead ReadHeader(RenderHeader& header, std::chrono::milliseconds within);
 
-    enum class Event { Frames, EndMark, Over, Broken };
+    enum class Event : std::uint8_t { Frames, EndMark, Over, Broken };
     // Up to `room` frames into `to` (left and right interleaved), or the next mark. Broken when
     // the program ended before it said it was over.
     Event Next(std::int16_t* to, std::int64_t room, std::int64_t& frames);

@@ -87,8 +87,8 @@ void* OpenViewed(const char* filename) {
     file->in.open(filename, std::ios::binary);
     if (!file->in) return nullptr;
     if (const auto presets = WantedOf(filename)) file->view = SubsetSoundFont(file->in, *presets);
-    if (file->view) {
-        file->size = file->view->keptBytes + file->view->presetLists.size();
+    if (const auto& view = file->view) {
+        file->size = view->keptBytes + view->presetLists.size();
     } else {
         file->in.clear();
         file->in.seekg(0, std::ios::end);

@@ -76,7 +76,7 @@ TEST_F(TuneFile, EveryTrackEndsWithEndOfTrackOnTheLastBarLine) {
         }
     }
     const std::int64_t ticksPerBar =
-        static_cast<std::int64_t>(tune().ticksPerQuarter * 4 / beatUnit * beatsPerBar);
+        std::int64_t{tune().ticksPerQuarter} * 4 / beatUnit * beatsPerBar;
     for (const auto& track : tune().tracks) {
         ASSERT_FALSE(track.empty());
         EXPECT_TRUE(track.back().IsMeta(0x2f));

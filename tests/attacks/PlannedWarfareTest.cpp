@@ -8,7 +8,8 @@
 namespace qtt::test {
 namespace {
 
-enum Weapon { kNone = 0, kAtomicBomb = 1, kNapalmSweep = 2, kMissile = 3, kCancel = 4 };
+// The panel's options, by the number the tests choose them with.
+constexpr int kNone = 0, kAtomicBomb = 1, kNapalmSweep = 2, kMissile = 3, kCancel = 4;
 
 class PlannedWarfare : public AttackTest {
 protected:

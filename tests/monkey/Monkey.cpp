@@ -395,7 +395,8 @@ void Monkey::RunInput(const Choice* forced) {
             const Choice* drawn = &kChoices[0];
             for (const Choice& choice : kChoices) {
                 drawn = &choice;
-                if ((r -= choice.weight) < 0) break;
+                r -= choice.weight;
+                if (r < 0) break;
             }
             if (drawn->act(hands)) done = drawn;
         }

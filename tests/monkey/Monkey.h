@@ -24,7 +24,7 @@ class TestKit;
 
 class Monkey {
 public:
-    enum class Drawing { Painted, Skipped };
+    enum class Drawing : std::uint8_t { Painted, Skipped };
     // Takes over the kit's observer and the attacks' random draws until destroyed. Skipping the
     // drawing of the windows makes a run about ten times faster.
     Monkey(App& app, TestKit& kit, std::uint64_t seed, Drawing drawing = Drawing::Skipped);

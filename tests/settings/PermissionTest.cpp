@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -316,7 +317,7 @@ TEST_F(Linked, RelativeChainToAMissingFileMakesTheFile) {
 // A link someone else planted in a shared program folder: the kernel follows a link in a
 // folder that everybody may write and that has the sticky bit only when it is the follower's or
 // the folder owner's, and so does the write. Elsewhere any link is followed.
-enum class LinkOwner { Player, FolderOwner, Stranger };
+enum class LinkOwner : std::uint8_t { Player, FolderOwner, Stranger };
 
 struct PlantedLink {
     const char* name;

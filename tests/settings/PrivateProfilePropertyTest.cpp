@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -31,7 +32,7 @@ constexpr std::size_t kCap = 254;
 
 const std::vector<std::string> kKeys = {"Sound", "Player", "Random", "Squerpes", "Planned"};
 
-enum class Role { Blank, Other, Header, Key };
+enum class Role : std::uint8_t { Blank, Other, Header, Key };
 
 struct ModelLine {
     std::string content;

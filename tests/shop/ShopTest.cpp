@@ -46,7 +46,6 @@ TEST_F(Shop, EachItemForEachBuyer) {
         ShopWindow& s = fresh.Shop();
         Click(m.start);
         if (std::string(c.buyer) == "O") Click(*m.BigLabels()[4]);
-        const std::string other = std::string(c.buyer) == "X" ? "O" : "X";
         Label& mine = std::string(c.buyer) == "X" ? s.moneyX : s.moneyO;
         Label& theirs = std::string(c.buyer) == "X" ? s.moneyO : s.moneyX;
         mine.SetCaption("1000");

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MemoryMusic.h"
+#include "OptionalAssert.h"
 #include "TestTune.h"
 #include "sound/AudioOutput.h"
 
@@ -19,6 +20,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -386,7 +388,7 @@ TEST_F(PulseOutputTest, DestroyedWhilePlayingStopsAsking) {
 // output's attempts, and holds them open or hangs up at once.
 class SilentListener {
 public:
-    enum class Connections { kHungUp, kHeld };
+    enum class Connections : std::uint8_t { kHungUp, kHeld };
 
     SilentListener(std::string path, Connections connections)
         : path_(std::move(path)), connections_(connections) {
@@ -446,7 +448,7 @@ TEST_F(PulseOutputTest, PlaysAgainSoonAfterItsServerIsBack) {
 
         // Only a stream to the new server asks for sound now: the old one went with its server.
         const auto asked = source_.AskedAfter(back);
-        ASSERT_TRUE(asked) << "the output never played into the new server";
+        ASSERT_HAS_VALUE(asked) << "the output never played into the new server";
         EXPECT_LT(*asked - back, 3s) << "about two seconds at most: one attempt a second";
     }
 
@@ -462,10 +464,10 @@ TEST_F(PulseOutputTest, AsksAGoneServerAgainOnlyOnceASecond) {
     // The connection attempts themselves, as the socket sees them: a delay on this side can only
     // stretch the time between two, never shorten it.
     auto last = gone.NextConnection();
-    ASSERT_TRUE(last) << "the output does not try again";
+    ASSERT_HAS_VALUE(last) << "the output does not try again";
     for (int attempt = 2; attempt <= 4; ++attempt) {
         const auto next = gone.NextConnection();
-        ASSERT_TRUE(next) << "attempt " << attempt << " never came";
+        ASSERT_HAS_VALUE(next) << "attempt " << attempt << " never came";
         EXPECT_GE(*next - *last, 900ms) << "attempt " << attempt << " came too soon";
         last = next;
     }

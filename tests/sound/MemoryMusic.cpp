@@ -104,7 +104,11 @@ StderrCapture::~StderrCapture() {
 std::string StderrCapture::Text() {
     std::fflush(stderr);
     std::string text;
-    std::rewind(file_);
+    // Read back from the start; a capture that cannot be read must not pass for a quiet one.
+    if (std::fseek(file_, 0, SEEK_SET) != 0) {
+        ADD_FAILURE() << "the captured standard error cannot be read back";
+        return text;
+    }
     for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) {
         text.push_back(static_cast<char>(c));
     }

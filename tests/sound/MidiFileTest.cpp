@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "sound/MidiFile.h"
+#include "OptionalAssert.h"
 #include "TestTune.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST(ReadMidiFileTest, ListsEveryEventWithRunningStatusFilledIn) {
         {0x30, {0x80, 64, 0}},         // a real note-off
         kEnd,
     }));
-    ASSERT_TRUE(file);
+    ASSERT_HAS_VALUE(file);
     EXPECT_EQ(file->format, 0);
     EXPECT_EQ(file->ticksPerQuarter, 480);
     ASSERT_EQ(file->tracks.size(), 1u);
@@ -206,9 +207,10 @@ class MidiEndSecondsTest : public testing::TestWithParam<SecondsCase> {};
 
 TEST_P(MidiEndSecondsTest, FollowsTheTempoChanges) {
     const auto seconds = MidiEndSeconds(GetParam().bytes);
-    ASSERT_EQ(seconds.has_value(), GetParam().seconds.has_value());
-    if (seconds) {
-        EXPECT_NEAR(*seconds, *GetParam().seconds, 1e-9);
+    const auto& expected = GetParam().seconds;
+    ASSERT_EQ(seconds.has_value(), expected.has_value());
+    if (seconds && expected) {
+        EXPECT_NEAR(*seconds, *expected, 1e-9);
     }
 }
 

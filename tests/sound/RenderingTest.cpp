@@ -5,6 +5,7 @@
 // A piece played from its rendering sounds as the synthesizer plays it live: the same length,
 // the same level, and no click where it starts again.
 #include "MemoryMusic.h"
+#include "OptionalAssert.h"
 #include "OrdinaryUser.h"
 #include "paths/ProgramFiles.h"
 #include "sound/BackgroundMusic.h"
@@ -89,15 +90,18 @@ protected:
     // Where the rendering of the tune at `path` is kept for later games.
     static std::string CacheFileOf(const std::string& path) { return CachedPiecePath(KeyOf(path)); }
     static std::string KeyOf(const std::string& path) {
-        return RenderingKey(*ReadFileBytes(path), *FindGeneralMidiSoundFont());
+        return RenderingKey(test::ValueOf(ReadFileBytes(path), "the tune cannot be read"),
+                            test::ValueOf(FindGeneralMidiSoundFont(), "no General MIDI SoundFont"));
     }
 
     // What the real render program sends for `tune`.
     std::filesystem::path RecordStream(const std::string& tune) {
         auto stream = folder_.Path() / "stream";
         const std::string real = ExecutableFolder() + "/tictac-render";
-        const std::string command = "'" + real + "' '" + *FindGeneralMidiSoundFont() +
-                                    "' --whole < '" + tune + "' > '" + stream.string() + "'";
+        const std::string command =
+            "'" + real + "' '" +
+            test::ValueOf(FindGeneralMidiSoundFont(), "no General MIDI SoundFont") +
+            "' --whole < '" + tune + "' > '" + stream.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         return stream;
     }
@@ -135,12 +139,15 @@ protected:
 
     // The bytes of a recorded stream's header, its detail included.
     static long HeaderBytes(const std::filesystem::path& stream) {
-        return 20 + IntAt(*ReadFileBytes(stream.string()), 16);
+        return 20 + IntAt(test::ValueOf(ReadFileBytes(stream.string()),
+                                        "the recorded stream cannot be read"),
+                          16);
     }
 
     // The offset of the piece's end mark in a recorded stream.
     static long EndMarkOffset(const std::filesystem::path& stream) {
-        const auto bytes = *ReadFileBytes(stream.string());
+        const auto bytes =
+            test::ValueOf(ReadFileBytes(stream.string()), "the recorded stream cannot be read");
         auto at = [&](std::size_t offset) { return IntAt(bytes, offset); };
         auto offset = static_cast<std::size_t>(HeaderBytes(stream));
         while (offset + 4 <= bytes.size() && at(offset) > 0) offset += 4 + 4 * at(offset);
@@ -385,7 +392,7 @@ TEST_F(RenderingTest, ACacheThatCannotTakeTheTuneLeavesItWholeToMemory) {
     const auto tune = WriteTune("tictac.mid");
     Heard full;
     {
-        const FullDisk disk(64 * 1024);
+        const FullDisk disk(rlim_t{64} * 1024);
         full = PlayOnce(tune);
         ForgetMusicRendering();
     }

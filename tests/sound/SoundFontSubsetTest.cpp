@@ -5,6 +5,7 @@
 // The SoundFont view that lists only some presets: built from small made-up SoundFonts, then
 // read back by FluidSynth from the system's General MIDI set.
 #include "sound/SoundFontSubset.h"
+#include "OptionalAssert.h"
 #include "sound/MidiFile.h"
 #include "sound/SoundFont.h"
 #include "sound/SoundFontLoader.h"
@@ -186,7 +187,7 @@ const std::vector<FakePreset> kFont{
 TEST(SoundFontSubsetTest, ListsOnlyTheWantedPresetsWithTheirOwnZones) {
     const Bytes font = FontFile(AllTables(kFont));
     const auto view = Subset(font, {{0, 38}, {128, 0}, {0, 99}});
-    ASSERT_TRUE(view);
+    ASSERT_HAS_VALUE(view);
 
     EXPECT_EQ(PresetsOf(*view), (std::vector<FakePreset>{kFont[2], kFont[4]}));
     const Bytes viewed = ViewedBytes(font, *view);
@@ -199,7 +200,7 @@ TEST(SoundFontSubsetTest, ListsOnlyTheWantedPresetsWithTheirOwnZones) {
 
 TEST(SoundFontSubsetTest, WithNothingWantedTheListsStillEndProperly) {
     const auto view = Subset(FontFile(AllTables(kFont)), {});
-    ASSERT_TRUE(view);
+    ASSERT_HAS_VALUE(view);
     EXPECT_TRUE(PresetsOf(*view).empty());
 }
 
