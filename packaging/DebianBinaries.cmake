@@ -12,6 +12,9 @@
 #   any shared object under /usr/lib/* for a system library and adds ldconfig calls to the
 #   package's scripts; the music module is the game's own, loaded by its path.)
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
+# The script runs in cpack's scope, without the project's policies: links in the staging folder
+# are listed, not followed (links to folders would list their files twice).
+cmake_policy(SET CMP0009 NEW)
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${stage}/*")
 set(binaries)
 foreach(file IN LISTS files)
