@@ -5,13 +5,13 @@
 #include "forms/Language.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string_view>
 
 namespace qtt {
 namespace {
@@ -52,6 +52,11 @@ void SpeakEnglish() {
 
 bool SpeakLanguage(const std::string& folder, const std::string& language) {
     SpeakEnglish();
+    // A language's name, never a path out of the folder.
+    const auto plain = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
+    if (language.empty() || !std::all_of(language.begin(), language.end(), plain)) return false;
     const QString name = QString::fromStdString(language);
     auto game = std::make_unique<QTranslator>();
     if (!game->load(CataloguePath(folder, name)) || game->isEmpty()) return false;
@@ -67,29 +72,45 @@ bool SpeakLanguage(const std::string& folder, const std::string& language) {
     return true;
 }
 
+std::vector<std::string> PlayersLanguages(const Environment& environment) {
+    std::vector<std::string> languages;
+    const auto add = [&languages](std::string_view name) {
+        if (!name.empty()) languages.emplace_back(name);
+    };
+    // Qt's own list would put "C" after a code it does not know, and drop a "C" that is written.
+    if (const char* list = environment("LANGUAGE")) {
+        for (std::string_view rest = list;;) {
+            const auto colon = rest.find(':');
+            add(rest.substr(0, colon));
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = environment(variable)) add(value);
+    return languages;
+}
+
 std::string ChooseLanguage(const std::vector<std::string>& preferred,
-                           const std::function<bool(const std::string&)>& hasCatalogue) {
+                           const std::function<bool(const std::string&)>& speaks) {
     for (std::string tag : preferred) {
         tag = tag.substr(0, tag.find_first_of(".@")); // no encoding, no variant
         std::replace(tag.begin(), tag.end(), '-', '_');
         const std::string base = tag.substr(0, tag.find('_'));
         if (base == "C" || base == "POSIX" || base == "en") return {};
         for (const std::string& language : {tag, base})
-            if (hasCatalogue(language)) return language;
+            if (!language.empty() && speaks(language)) return language;
     }
     return {};
 }
 
-std::string SpeakPlayersLanguage(const std::string& folder) {
-    std::vector<std::string> preferred;
-    for (const QString& tag : QLocale::system().uiLanguages())
-        preferred.push_back(tag.toStdString());
-    std::string language = ChooseLanguage(preferred, [&folder](const std::string& name) {
-        return QFileInfo::exists(CataloguePath(folder, QString::fromStdString(name)));
-    });
-    if (!language.empty() && SpeakLanguage(folder, language)) return language;
-    SpeakEnglish();
-    return {};
+std::string SpeakPlayersLanguage(const std::string& folder, const Environment& environment) {
+    // A catalogue that cannot be read is passed over for the next language, not for English.
+    std::string language =
+        ChooseLanguage(PlayersLanguages(environment),
+                       [&folder](const std::string& name) { return SpeakLanguage(folder, name); });
+    if (language.empty()) SpeakEnglish();
+    return language;
 }
 
 std::string Shown(const char* where, const std::string& english) {

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <cstdlib>
 
 #include "forms/Language.h"
 #include "paths/ProgramFiles.h"
@@ -14,7 +15,8 @@ int main(int argc, char* argv[]) {
     qtt::ChoosePlatformFromEnvironment();
     QApplication application(argc, argv);
     qtt::NameTheProgram();
-    qtt::SpeakPlayersLanguage(qtt::ProgramFile(qtt::kCatalogueFolder));
+    qtt::SpeakPlayersLanguage(qtt::ProgramFile(qtt::kCatalogueFolder),
+                              [](const char* name) { return std::getenv(name); });
     // The main window's Unload ends the program; nothing else may.
     QApplication::setQuitOnLastWindowClosed(false);
     qtt::App app(qtt::ModuleMusic());

@@ -16,7 +16,7 @@ BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 
 from a11y import die_with_parent, shown  # noqa: E402
 from layout import MAIN_TITLE, SHOP_TITLE  # noqa: E402
-from player import ALL_ON, GameTestCase, Player, ReadableGame, main  # noqa: E402
+from player import ALL_ON, GameTestCase, Player, ReadableGame, end_game, main  # noqa: E402
 import test_keyboard  # noqa: E402
 from test_keyboard import RESET_TIMEOUT, Orca  # noqa: E402
 
@@ -120,15 +120,18 @@ class InLanguage(test_keyboard.KeyboardAndScreenReader):
         game = GameInLanguage(self.session, self.bin_dir, language, settings, keep_mid)
         if pseudo_language:
             pseudo_catalogue(os.path.join(game.folder, "translations"))
-        game.__enter__()
-        GameTestCase.running.append(game)
-        self.addCleanup(self._stop, game)
-        player = Player(self.session, game)
+        player = self.start_game(game)
         if not pseudo_language:
             player.wait_window(MAIN_TITLE, timeout=15)
             player.wait("the shop", lambda: any(
                 title in self.session.windows() for title in (SHOP_TITLE, SHOP_TITLE_DE)))
         return player
+
+    def start_game(self, game):
+        game.__enter__()
+        GameTestCase.running.append(game)
+        self.addCleanup(self._stop, game)
+        return Player(self.session, game)
 
 
 class German(InLanguage):
@@ -178,6 +181,24 @@ class German(InLanguage):
                 self.named(player, MAIN_TITLE, "Square 5")
                 self.assertEqual(self.status(player), "Press Start")
                 self.named(player, "Item To Buy", "X's money")
+
+
+    def test_the_first_language_the_game_can_speak_is_spoken(self):
+        # An unknown code, an unreadable catalogue and a written "C", each before German.
+        cases = [({"LANGUAGE": "li:de"}, "Feld 5"),
+                 ({"LANGUAGE": "pl:de"}, "Feld 5"),
+                 ({"LANGUAGE": "C:de", "LANG": "de_DE.UTF-8"}, "Square 5")]
+        for language, square in cases:
+            with self.subTest(**language):
+                game = GameInLanguage(self.session, self.bin_dir, language)
+                with open(os.path.join(game.folder, "translations", "tictac_pl.qm"), "wb") as qm:
+                    qm.write(b"not a catalogue")
+                player = self.start_game(game)
+                try:
+                    player.wait_window(MAIN_TITLE, timeout=15)
+                    self.named(player, MAIN_TITLE, square)
+                finally:
+                    end_game(game)  # one game's windows at a time
 
 
 class PseudoLanguage(InLanguage):

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "languages/Spoken.h"
 #include "shop/Shop.h"
@@ -50,6 +52,107 @@ TEST(Language, TheFirstPreferredLanguageWithACatalogueIsSpokenAndEnglishStopsThe
         EXPECT_EQ(ChooseLanguage(choice.preferred, has), choice.spoken)
             << ::testing::PrintToString(choice.preferred);
 }
+
+// A desktop's settings, as the environment gives them.
+using Settings = std::map<std::string, std::string>;
+
+Environment From(const Settings& settings) {
+    return [&settings](const char* name) -> const char* {
+        const auto found = settings.find(name);
+        return found == settings.end() ? nullptr : found->second.c_str();
+    };
+}
+
+TEST(Language, ThePlayersLanguagesAreEveryEntryOfLanguageThenTheLocale) {
+    struct Case {
+        Settings settings;
+        std::vector<std::string> languages;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{{"LANGUAGE", "li:nl"}}, {"li", "nl"}},
+        {{{"LANGUAGE", "C:de"}, {"LANG", "de_DE.UTF-8"}}, {"C", "de", "de_DE.UTF-8"}},
+        {{{"LANGUAGE", "pl::de:"}, {"LC_ALL", ""}}, {"pl", "de"}},
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", "it_IT"}, {"LANG", "es_ES"}},
+         {"fr_FR.UTF-8", "it_IT", "es_ES"}},
+        {{}, {}},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayersLanguages(From(c.settings)), c.languages)
+            << ::testing::PrintToString(c.settings);
+}
+
+// The desktop's languages, over a folder of catalogues of which the Polish one cannot be read.
+class PlayersLanguage : public ::testing::TestWithParam<std::string> {
+protected:
+    PlayersLanguage() {
+        for (const char* language : {"de", "nl", "fr"}) {
+            const std::string name = std::string("tictac_") + language + ".qm";
+            std::filesystem::copy_file(Catalogues() + "/" + name, folder.path / name);
+        }
+        BreakPolish(GetParam());
+    }
+    ~PlayersLanguage() override { SpeakEnglish(); }
+
+    std::string Speak(const Settings& settings) {
+        return SpeakPlayersLanguage(folder.path.string(), From(settings));
+    }
+
+    ProgramFolderForTest folder;
+
+private:
+    void BreakPolish(const std::string& how) {
+        const auto broken = folder.path / "tictac_pl.qm";
+        if (how == "a folder") {
+            std::filesystem::create_directory(broken);
+            return;
+        }
+        std::ifstream whole(Catalogues() + "/tictac_pl.qm", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+        if (how == "empty") bytes.clear();
+        if (how == "truncated") bytes.resize(bytes.size() / 2);
+        if (how == "corrupt")
+            for (std::size_t i = 0; i < bytes.size(); i += 3) bytes[i] = static_cast<char>(i);
+        std::ofstream(broken, std::ios::binary) << bytes;
+    }
+};
+
+TEST_P(PlayersLanguage, IsTheFirstTheGameCanSpeak) {
+    struct Case {
+        Settings settings;
+        std::string spoken;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{{"LANGUAGE", "li:nl"}}, "nl"},                 // a code Qt does not know
+        {{{"LANGUAGE", "csb:pl:de"}}, "de"},             // and Polish that cannot be read
+        {{{"LANGUAGE", "frp:fr"}}, "fr"},
+        {{{"LANGUAGE", "pl:de"}}, "de"},
+        {{{"LANGUAGE", "ja"}, {"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANGUAGE", "C:de"}}, ""},                    // "C" written is English
+        {{{"LANGUAGE", "POSIX:de"}}, ""},
+        {{{"LANGUAGE", "../de"}}, ""},                   // a name, never a path
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, ""},
+        {{{"LANG", "nl_BE.UTF-8"}}, "nl"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(Speak(c.settings), c.spoken) << ::testing::PrintToString(c.settings);
+        const char* expected = c.spoken == "de" ? "Ende" : c.spoken.empty() ? "Exit" : nullptr;
+        if (expected)
+            EXPECT_EQ(QCoreApplication::translate("Form1", "Exit"), expected)
+                << ::testing::PrintToString(c.settings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenPolish, PlayersLanguage,
+                         ::testing::Values("a folder", "empty", "truncated", "corrupt"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST(Language, QtsOwnTextsComeOnlyWithTheGamesOwn) {
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
