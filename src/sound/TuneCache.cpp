@@ -11,19 +11,23 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace qtt {
 
 namespace {
 
 constexpr char kMagic[8] = {'Q', 'T', 'T', 'T', 'U', 'N', 'E', '\0'};
-constexpr std::uint32_t kVersion = 1;
+// Version 2 keeps the frames' checksum: a file of version 1 is re-rendered once.
+constexpr std::uint32_t kVersion = 2;
 constexpr std::uint32_t kLongestKey = 4096;
 constexpr int kHighestRate = 384000;
 constexpr std::int64_t kFrameBytes = 2 * sizeof(std::int16_t);
@@ -36,7 +40,7 @@ struct Header {
     std::int64_t frames;
     std::int64_t end;
     std::uint32_t keyBytes;
-    std::uint32_t unused;
+    std::uint32_t checksum; // CRC-32 of the frames' bytes
 };
 
 std::int64_t DataOffset(std::size_t keyBytes) {
@@ -56,6 +60,12 @@ std::uint64_t Hash(const void* data, std::size_t size, std::uint64_t hash = 1469
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211u;
     return hash;
+}
+
+// A file's samples can be overwritten behind an intact header (a bad disk, a stray write):
+// noise or silence would then be played in every game.
+std::uint32_t Checksum(const void* data, std::size_t size, std::uint32_t sum = 0) {
+    return static_cast<std::uint32_t>(crc32_z(sum, static_cast<const Bytef*>(data), size));
 }
 
 std::string Hex(std::uint64_t value) {
@@ -106,6 +116,20 @@ bool WriteAt(int fd, const void* data, std::size_t bytes, std::int64_t offset) {
     return WriteAllAt(fd, std::string_view(static_cast<const char*>(data), bytes), offset);
 }
 
+// Whether the frames from `offset` to the file's end are those the header's checksum was
+// made of. Read a block at a time: the tune is played from the file, not kept in memory.
+bool FramesAreAsWritten(int fd, std::int64_t offset, std::int64_t bytes, std::uint32_t expected) {
+    constexpr std::int64_t kBlock = std::int64_t{64} * 1024;
+    std::vector<char> block(kBlock);
+    std::uint32_t sum = Checksum(nullptr, 0);
+    for (std::int64_t done = 0; done < bytes; done += kBlock) {
+        const auto size = static_cast<std::size_t>(std::min(kBlock, bytes - done));
+        if (!ReadAt(fd, block.data(), size, offset + done)) return false;
+        sum = Checksum(block.data(), size, sum);
+    }
+    return sum == expected;
+}
+
 // A rendering in a file, read with plain reads: nothing of it is mapped into the game.
 class FilePieceStore : public PieceStore {
 public:
@@ -145,6 +169,7 @@ public:
     bool Append(const std::int16_t* frames, std::int64_t count) override {
         const auto bytes = static_cast<std::size_t>(count * kFrameBytes);
         if (!WriteAt(fd_, frames, bytes, dataOffset_ + frames_ * kFrameBytes)) return false;
+        checksum_ = Checksum(frames, bytes, checksum_);
         frames_ += count;
         return true;
     }
@@ -157,6 +182,7 @@ public:
         header.frames = frames_;
         header.end = end;
         header.keyBytes = static_cast<std::uint32_t>(key_.size());
+        header.checksum = checksum_;
         placed_ = WriteAt(fd_, &header, sizeof header, 0) &&
                   WriteAt(fd_, key_.data(), key_.size(), sizeof header) &&
                   ::rename(partPath_.c_str(), path_.c_str()) == 0;
@@ -168,6 +194,7 @@ private:
     std::string key_;
     int sampleRate_;
     std::int64_t frames_ = 0;
+    std::uint32_t checksum_ = Checksum(nullptr, 0);
     bool placed_ = false;
 };
 
@@ -213,13 +240,16 @@ std::optional<CachedPiece> FindCachedPiece(const std::string& key) {
     Header header{};
     std::string kept(key.size(), '\0');
     struct stat status{};
-    const bool sound =
-        ReadAt(fd, &header, sizeof header, 0) &&
-        std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == kVersion &&
-        header.keyBytes == key.size() && ReadAt(fd, kept.data(), kept.size(), sizeof header) &&
-        kept == key && header.sampleRate > 0 && header.sampleRate <= kHighestRate &&
-        header.frames > 0 && header.end > 0 && header.end <= header.frames &&
-        ::fstat(fd, &status) == 0 && HoldsExactly(status.st_size - DataOffset(key.size()), header);
+    const bool sound = ReadAt(fd, &header, sizeof header, 0) &&
+                       std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
+                       header.version == kVersion && header.keyBytes == key.size() &&
+                       ReadAt(fd, kept.data(), kept.size(), sizeof header) && kept == key &&
+                       header.sampleRate > 0 && header.sampleRate <= kHighestRate &&
+                       header.frames > 0 && header.end > 0 && header.end <= header.frames &&
+                       ::fstat(fd, &status) == 0 &&
+                       HoldsExactly(status.st_size - DataOffset(key.size()), header) &&
+                       FramesAreAsWritten(fd, DataOffset(key.size()), header.frames * kFrameBytes,
+                                          header.checksum);
     if (!sound) {
         ::close(fd);
         return std::nullopt;

@@ -287,6 +287,17 @@ std::uintmax_t ClaimMoreThanAnyRendering(std::fstream& file) {
     return dataAt + static_cast<std::uintmax_t>(frames) * 4;
 }
 
+// The frames after the header, overwritten with `byte` from a second in (a few bytes of noise
+// when `byte` is not zero, the rest of the tune when it is), the header left as it was.
+std::uintmax_t OverwriteFrames(std::fstream& file, char byte) {
+    const auto keyBytes = ReadField<std::uint32_t>(file, kKeyBytesAt);
+    const auto dataAt = (kHeaderBytes + static_cast<std::streamoff>(keyBytes) + 7) / 8 * 8;
+    const auto frames = ReadField<std::int64_t>(file, kFramesAt);
+    const std::streamoff second = ReadField<std::int32_t>(file, kRateAt);
+    const std::streamoff count = byte == 0 ? (frames - second) * 4 : 64;
+    return Overwrite(file, dataAt + second * 4, std::string(static_cast<std::size_t>(count), byte));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damages, BrokenCacheTest,
     testing::Values(
@@ -297,7 +308,9 @@ INSTANTIATE_TEST_SUITE_P(
         CacheDamage{"EndPastTheFrames",
                     [](std::fstream& f) { return Overwrite(f, 24, "\xff\xff\xff\x7f"); }},
         CacheDamage{"FramesPastTheFile", ClaimFramesPastTheFile},
-        CacheDamage{"LongerThanAnyRendering", ClaimMoreThanAnyRendering}),
+        CacheDamage{"LongerThanAnyRendering", ClaimMoreThanAnyRendering},
+        CacheDamage{"FramesOverwritten", [](std::fstream& f) { return OverwriteFrames(f, 'Q'); }},
+        CacheDamage{"FramesZeroed", [](std::fstream& f) { return OverwriteFrames(f, 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderingTest, WithNoCacheFolderTheTunePlaysFromMemory) {
