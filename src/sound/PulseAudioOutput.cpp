@@ -13,6 +13,7 @@
 #include <pulse/timeval.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace qtt {
@@ -35,6 +36,12 @@ constexpr unsigned kRequestsInLatency = 3;
 // While the server is away it is asked again once a second: a server that is back is heard
 // within about two seconds, and an absent one costs the game no CPU to speak of.
 constexpr pa_usec_t kRetryInterval = PA_USEC_PER_SEC;
+
+// Open waits this long for the server, on the game's own thread. A server that is there but does
+// not answer in time (stopped, or stuck on a device) is waited for on the client's thread
+// instead, as one that has gone away is, so that Start, Stop and Exit never freeze: the client
+// library's own limit is 30 s, and ALSA's PulseAudio plugin would add its 30 s to that.
+constexpr pa_usec_t kAnswerTime = PA_USEC_PER_SEC / 2;
 
 std::uint32_t Bytes(int sampleRate, unsigned milliseconds) {
     const auto frames = static_cast<std::uint32_t>(sampleRate) * milliseconds / 1000;
@@ -103,7 +110,8 @@ bool PulseAudioOutput::Open(SoundSource& source, int sampleRate, std::string& er
         LoopLock lock(loop_);
         failure = pa_threaded_mainloop_start(loop_) < 0 ? std::optional("no thread for its client")
                                                         : Connect();
-        if (!failure) failure = StartStream();
+        // A server that is late with its answer is given the stream once it answers.
+        if (!failure && pa_context_get_state(context_) == PA_CONTEXT_READY) failure = StartStream();
         reconnects_ = !failure;
     }
     if (failure) {
@@ -117,16 +125,36 @@ bool PulseAudioOutput::Open(SoundSource& source, int sampleRate, std::string& er
 std::optional<std::string> PulseAudioOutput::Connect() {
     // The client configuration says whether a server may be started for the game.
     if (!BeginConnect(true)) return context_ == nullptr ? "out of memory" : Reason();
-    while (!IsSettled(pa_context_get_state(context_))) pa_threaded_mainloop_wait(loop_);
+    if (!AwaitAnswer([this] { return IsSettled(pa_context_get_state(context_)); }))
+        return std::nullopt;
     if (pa_context_get_state(context_) != PA_CONTEXT_READY) return Reason();
     return std::nullopt;
 }
 
 std::optional<std::string> PulseAudioOutput::StartStream() {
     if (!BeginStream()) return Reason();
-    while (!IsSettled(pa_stream_get_state(stream_))) pa_threaded_mainloop_wait(loop_);
+    if (!AwaitAnswer([this] { return IsSettled(pa_stream_get_state(stream_)); }))
+        return std::nullopt;
     if (pa_stream_get_state(stream_) != PA_STREAM_READY) return Reason();
     return std::nullopt;
+}
+
+bool PulseAudioOutput::AwaitAnswer(const std::function<bool()>& settled) {
+    late_ = false;
+    pa_time_event* deadline =
+        pa_context_rttime_new(context_, pa_rtclock_now() + kAnswerTime, Late, this);
+    while (!settled() && (deadline == nullptr || !late_)) pa_threaded_mainloop_wait(loop_);
+    // A deadline that has passed freed itself.
+    if (deadline != nullptr && !late_) pa_threaded_mainloop_get_api(loop_)->time_free(deadline);
+    return settled();
+}
+
+void PulseAudioOutput::Late(pa_mainloop_api* api, pa_time_event* event, const timeval*,
+                            void* output) {
+    auto& self = *static_cast<PulseAudioOutput*>(output);
+    api->time_free(event);
+    self.late_ = true;
+    pa_threaded_mainloop_signal(self.loop_, 0);
 }
 
 bool PulseAudioOutput::BeginConnect(bool mayStartServer) {

@@ -7,6 +7,7 @@
 #include "sound/AudioOutput.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,9 @@ namespace qtt {
 // One stream to a PulseAudio server, filled on its client library's own thread as the server
 // asks for sound. A server that goes away once the stream has played (a desktop restarting its
 // sound server) is asked again once a second until it is back, and the stream goes on from
-// where the source is.
+// where the source is. One that takes the connection but does not answer within half a second
+// (stopped, or stuck on a device) is waited for on that thread: Open succeeds, and the stream
+// begins once the server answers.
 class PulseAudioOutput final : public AudioOutput {
 public:
     // `server` empty: the one the environment and the client configuration name.
@@ -36,9 +39,12 @@ public:
     bool TakesSoundOnItsOwn() const override { return true; }
 
 private:
-    // With the main loop running and locked: the server's reason when it cannot be done.
+    // With the main loop running and locked: the server's reason when it cannot be done. A
+    // server that has not answered within a moment is left to answer on the loop's thread.
     std::optional<std::string> Connect();
     std::optional<std::string> StartStream();
+    // With the main loop locked: waits until `settled` or the server is late; false when late.
+    bool AwaitAnswer(const std::function<bool()>& settled);
     std::string Reason() const;
     // With the main loop locked: begin to connect, or to start the stream; false when that
     // failed at once. Either settles later through ContextChanged and StreamChanged.
@@ -53,6 +59,7 @@ private:
     static void StreamChanged(pa_stream* stream, void* output);
     static void Retry(pa_mainloop_api* api, pa_time_event* event, const timeval* when,
                       void* output);
+    static void Late(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* output);
     static void Write(pa_stream* stream, std::size_t bytes, void* output);
 
     std::string server_;
@@ -61,7 +68,8 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     pa_time_event* retry_ = nullptr; // the next attempt, while the server is away
-    bool reconnects_ = false;        // from the first stream that played until Close
+    bool reconnects_ = false;        // from a successful Open until Close
+    bool late_ = false;              // the server has not answered in the time Open waits
     std::optional<InterleavedSource> source_;
     std::size_t startBytes_ = 0; // what the first request gets
     bool started_ = false;

@@ -2,13 +2,17 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The real binary's music when its sound server goes away and comes back under it.
+"""The real binary's music when its sound server goes away and comes back under it, or stops
+answering.
 
 A desktop restarts its sound server now and then (an update, a headset plugged in): the game must
 play on without a box while the server is gone, and the music must come back by itself soon after
-a new server takes the old one's place; Stop must still silence it.
+a new server takes the old one's place; Stop must still silence it. A server stuck on a device
+takes connections and answers none: Start, the board and Exit must answer as ever, and the music
+must come once the server answers.
 """
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -21,11 +25,15 @@ BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 
 from sound_server import PulseServer, Recorder, SoundServerUnavailable, _end_with_parent  # noqa: E402
 from test_music import (AUDIBLE, BOX_TITLE, MAIN_TITLE, SILENT, SQUARE_5, START, STOP,  # noqa: E402
-                        SoundGame)
+                        SoundGame, pixels)
 from xsession import XSession  # noqa: E402
 
 # A server back is asked again within a second, and the game's stream starts a moment later.
 BACK_WITHIN = 2.0
+# The game waits half a second for a server that does not answer; the rest is the game's own
+# work and the capture's.
+ANSWERS_WITHIN = 1.5
+EXIT = (pixels(4080 + 120 + 495 / 2), pixels(1080 + 600 + 255 / 2))
 
 
 class RestartingPulseServer(PulseServer):
@@ -44,6 +52,13 @@ class RestartingPulseServer(PulseServer):
                 command, env=self._server_env(), stdin=subprocess.DEVNULL,
                 stdout=subprocess.DEVNULL, stderr=log, preexec_fn=_end_with_parent)
         self._wait_until_ready()
+
+    def pause(self):
+        """Stopped, as a server stuck on a device: it takes connections and answers none."""
+        self.process.send_signal(signal.SIGSTOP)
+
+    def resume(self):
+        self.process.send_signal(signal.SIGCONT)
 
     def has_streams(self):
         """Whether anything plays into the server's sink."""
@@ -115,6 +130,40 @@ class MusicAfterItsServerRestarts(unittest.TestCase):
             self.assertLess(sink.level(stopped + 1.0, stopped + 1.5), SILENT,
                             "the sink is silent a second after Stop")
         self.assert_plays_on(game, main, "the server came back")
+
+    def test_a_server_that_does_not_answer_freezes_nothing(self):
+        game = self.resources.enter_context(
+            SoundGame(self.x, BIN_DIR, self.server.client_env()))
+        main = game.main_window()
+        empty = game.settled_snapshot(main, SQUARE_5)
+        self.assertTrue(empty, "the window can be captured")
+        self.server.pause()
+        self.addCleanup(self.server.resume)
+
+        # Start is answered while the server says nothing: the board takes X's mark.
+        game.click(main, START)
+        clicked = time.monotonic()
+        game.click(main, SQUARE_5)
+        self.assertTrue(self.x.wait_for(lambda: game.snapshot(main, SQUARE_5) != empty,
+                                        timeout=10),
+                        "Square 5 shows a mark; " + game.state())
+        answered = time.monotonic() - clicked
+        self.assertLess(answered, ANSWERS_WITHIN,
+                        f"the game answered {answered:.1f} s after Start with its server stopped")
+        self.assert_plays_on(game, main, "the server does not answer")
+
+        self.server.resume()
+        with Recorder(self.server) as sink:
+            self.assertTrue(heard(sink, timeout=5),
+                            "the tune is heard once the server answers; " + game.state())
+
+        # Exit ends the game at once though the server stops answering again.
+        self.server.pause()
+        game.click(main, EXIT)
+        try:
+            game.process.wait(timeout=ANSWERS_WITHIN)
+        except subprocess.TimeoutExpired:
+            self.fail("Exit did not end the game with its server stopped; " + game.state())
 
 
 if __name__ == "__main__":

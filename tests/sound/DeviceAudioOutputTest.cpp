@@ -287,6 +287,9 @@ public:
     // Gone at once, as a crashed server or one restarted by its desktop: its clients are cut
     // off and its socket file stays behind.
     void Kill() { End(SIGKILL); }
+    // Stopped, as a server stuck on a device: it takes connections and answers none.
+    void Pause() { ::kill(pid_, SIGSTOP); }
+    void Resume() { ::kill(pid_, SIGCONT); }
     // A new server in the old one's place, on the same socket.
     void Restart() {
         End(SIGKILL);
@@ -316,6 +319,7 @@ private:
     void End(int signal) {
         if (pid_ <= 0) return;
         ::kill(pid_, signal);
+        ::kill(pid_, SIGCONT); // a stopped server takes its signal only once it runs
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }
@@ -470,6 +474,28 @@ TEST_F(PulseOutputTest, AsksAGoneServerAgainOnlyOnceASecond) {
         ASSERT_HAS_VALUE(next) << "attempt " << attempt << " never came";
         EXPECT_GE(*next - *last, 900ms) << "attempt " << attempt << " came too soon";
         last = next;
+    }
+}
+
+// A server that takes the connection and does not answer: Open leaves it to answer later and
+// returns at once, and Close does not wait for it either.
+TEST_F(PulseOutputTest, AServerThatDoesNotAnswerIsNotWaitedFor) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "the server answers later" : "the server never answers");
+        const auto threads = ThreadCount();
+        CountingSource source;
+        DeviceAudioOutput output({.pulseServer = server_.Address(), .alsa = false});
+        server_.Pause();
+        const auto before = std::chrono::steady_clock::now();
+        std::string error;
+        EXPECT_TRUE(output.Open(source, kMusicRate, error)) << error;
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "Open does not hang";
+        if (answers) {
+            server_.Resume();
+            EXPECT_TRUE(source.Asked()) << "the output plays once the server answers";
+        }
+        ExpectClosesAtOnce(output, source, threads);
+        server_.Resume();
     }
 }
 
