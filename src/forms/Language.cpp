@@ -5,6 +5,7 @@
 #include "forms/Language.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -58,8 +59,11 @@ bool SpeakLanguage(const std::string& folder, const std::string& language) {
     };
     if (language.empty() || !std::all_of(language.begin(), language.end(), plain)) return false;
     const QString name = QString::fromStdString(language);
+    // Exactly this language's file: Qt would fall back from "de_DE" to "de" itself, and the
+    // game would not know which language it speaks.
+    const QString path = CataloguePath(folder, name);
     auto game = std::make_unique<QTranslator>();
-    if (!game->load(CataloguePath(folder, name)) || game->isEmpty()) return false;
+    if (!QFileInfo(path).isFile() || !game->load(path) || game->isEmpty()) return false;
     QCoreApplication::installTranslator(game.get());
     Loaded().game = std::move(game);
     // Qt's own texts only beside the game's: an English game keeps an English OK button.

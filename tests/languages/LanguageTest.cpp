@@ -140,9 +140,10 @@ TEST_P(PlayersLanguage, IsTheFirstTheGameCanSpeak) {
     for (const Case& c : cases) {
         EXPECT_EQ(Speak(c.settings), c.spoken) << ::testing::PrintToString(c.settings);
         const char* expected = c.spoken == "de" ? "Ende" : c.spoken.empty() ? "Exit" : nullptr;
-        if (expected)
+        if (expected) {
             EXPECT_EQ(QCoreApplication::translate("Form1", "Exit"), expected)
                 << ::testing::PrintToString(c.settings);
+        }
     }
 }
 
