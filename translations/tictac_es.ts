@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
-        <translation>Elige un ataque y pulsa una casilla para atacar, elige Cancelar para olvidar la guerra</translation>
+        <translation>Elige un ataque y pulsa una casilla para atacar, elige Cancelar para olvidar la guerra planificada</translation>
     </message>
     <message>
         <source>Press Start</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Kill Random Square</source>
-        <translation>Casilla al azar</translation>
+        <translation>Matar casilla al azar</translation>
     </message>
     <message>
         <source>Squerpes Simplex ¹</source>
@@ -308,15 +308,15 @@
     </message>
     <message>
         <source>Stop current game to enter options</source>
-        <translation>Para la partida en curso para entrar en las opciones</translation>
+        <translation>Detén la partida en curso para entrar en las opciones</translation>
     </message>
     <message>
         <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
-        <translation>QuarnTacToe v³<byte value="xd"/>Hecho con C++20 y Qt 6<byte value="xd"/>Prácticamente he renunciado a toda la opción de humano contra ordenador porque es taaaaaan jodidamente difícil, se puede hacer y seguramente no es tan difícil, pero ralentizaría muchísimo el juego y me llevaría bastante más de 2 semanas seguidas. Eso sí, tiene más opciones que el anterior, más dibujos seguro, y es la última entrega. Así que disfrutad del juego. Ah, y.... Un empate da la victoria al último que pulsó una casilla, lo hice solo porque si no podrías alargar una partida durante horas y un empate es casi imposible a menos que desactives toda la guerra planificada.<byte value="xd"/>%1</translation>
+        <translation>QuarnTacToe v³<byte value="xd"/>Hecho con C++20 y Qt 6<byte value="xd"/>Prácticamente he renunciado a toda la opción de humano contra ordenador porque es taaaaaan jodidamente difícil, se puede hacer y seguramente no es tan difícil, pero ralentizaría muchísimo el juego y me llevaría bastante más de 2 semanas seguidas. Eso sí, tiene más opciones que el anterior, más dibujos seguro, y es la última entrega. Así que disfruta del juego. Ah, y.... Un empate da la victoria al último que pulsó una casilla, lo hice solo porque si no podrías alargar una partida durante horas y un empate es casi imposible a menos que desactives toda la guerra planificada.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
-        <translation>Bugs: avisad a %1, no voy a volver a sacar el juego pero puede que arregle el bug para mí. Eso sí, si encontráis uno, a lo mejor os viene bien, nunca se sabe. La opción de robar una casilla antes te daba 2 turnos, era raro. Creo que añadiré un truco: escribes algo en la ventana de compra y te da $1000</translation>
+        <translation>Bugs: avisa a %1, no voy a volver a sacar el juego pero puede que arregle el bug para mí. Eso sí, si encuentras uno, a lo mejor te viene bien, nunca se sabe. La opción de robar una casilla antes te daba 2 turnos, era raro. Creo que añadiré un truco: escribes algo en la ventana de compra y te da $1000</translation>
     </message>
     <message>
         <source>info</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
-        <translation>Choisis une attaque et clique une case pour frapper, choisis Annuler pour oublier la guerre</translation>
+        <translation>Choisis une attaque et clique sur une case pour frapper, choisis Annuler pour oublier la guerre planifiée</translation>
     </message>
     <message>
         <source>Press Start</source>
-        <translation>Clique Start</translation>
+        <translation>Clic sur Start</translation>
     </message>
     <message>
         <source>X&apos;s Turn</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Draw!</source>
-        <translation>Nul !</translation>
+        <translation>Match nul&#x202f;!</translation>
     </message>
     <message>
         <source>Turn Wasted</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>ER</source>
-        <translation>É !</translation>
+        <translation>É&#x202f;!</translation>
     </message>
     <message>
         <source>quarn tac toe - %1</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>X&apos;s: </source>
-        <translation>X : </translation>
+        <translation>X&#xa0;: </translation>
     </message>
     <message>
         <source>O&apos;s: </source>
-        <translation>O : </translation>
+        <translation>O&#xa0;: </translation>
     </message>
     <message>
         <source>Controls</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Kill Random Square</source>
-        <translation>Case au hasard</translation>
+        <translation>Dézinguer au hasard</translation>
     </message>
     <message>
         <source>Squerpes Simplex ¹</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
-        <translation>Image de titre : une grille de morpion pleine de croix et de ronds, frappée par une explosion</translation>
+        <translation>Image de titre&#xa0;: une grille de morpion pleine de croix et de ronds, frappée par une explosion</translation>
     </message>
     <message>
         <source>-Loading Forms, Settings%1</source>
@@ -235,22 +235,22 @@
     </message>
     <message>
         <source>Done, READY TO PLAY!?</source>
-        <translation>Fini, PRÊT À JOUER !?</translation>
+        <translation>Fini, PRÊT À JOUER&#x202f;!?</translation>
     </message>
 </context>
 <context>
     <name>Form4</name>
     <message>
         <source>Item To Buy</source>
-        <translation>Quoi acheter ?</translation>
+        <translation>Quoi acheter&#x202f;?</translation>
     </message>
     <message>
         <source>X: $</source>
-        <translation>X: $</translation>
+        <translation>X&#xa0;: $</translation>
     </message>
     <message>
         <source>O: $</source>
-        <translation>O: $</translation>
+        <translation>O&#xa0;: $</translation>
     </message>
     <message>
         <source>Sniper ($300)</source>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
-        <translation>QuarnTacToe v³<byte value="xd"/>Fait avec C++20 et Qt 6<byte value="xd"/>J&apos;ai à peu près laissé tomber toute l&apos;option humain contre ordinateur parce que c&apos;est teeeeeellement putain de dur, c&apos;est faisable et sûrement pas si dur que ça, mais ça ferait sacrément ramer le jeu et ça me prendrait bien plus de 2 semaines d&apos;affilée. Par contre il y a plus d&apos;options que dans le dernier, plus de dessins c&apos;est sûr, et c&apos;est le dernier épisode. Alors amusez-vous bien. Ah, et.... Un match nul fait gagner le dernier à avoir cliqué une case, j&apos;ai fait ça seulement parce qu&apos;on pourrait facilement faire durer une partie des heures et qu&apos;un nul est quasi impossible à moins de désactiver toute la guerre planifiée.<byte value="xd"/>%1</translation>
+        <translation>QuarnTacToe v³<byte value="xd"/>Fait avec C++20 et Qt 6<byte value="xd"/>J&apos;ai à peu près laissé tomber toute l&apos;option humain contre ordinateur parce que c&apos;est teeeeeellement putain de dur, c&apos;est faisable et sûrement pas si dur que ça, mais ça ferait sacrément ramer le jeu et ça me prendrait bien plus de 2 semaines d&apos;affilée. Par contre il y a plus d&apos;options que dans le dernier, plus de dessins c&apos;est sûr, et c&apos;est le dernier épisode. Alors amusez-vous bien. Ah, et.... Un match nul fait gagner le dernier à avoir cliqué sur une case, j&apos;ai fait ça seulement parce qu&apos;on pourrait facilement faire durer une partie des heures et qu&apos;un match nul est quasi impossible à moins de désactiver toute la guerre planifiée.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
-        <translation>Bugs : signalez-les à %1, je ne ressortirai pas le jeu mais je corrigerai peut-être le bug pour moi. Cela dit, si vous en trouvez un, il pourrait jouer en votre faveur, on ne sait jamais. L&apos;option prendre une case donnait avant 2 tours, c&apos;était bizarre. Je pense ajouter un code de triche : on tape quelque chose dans la fenêtre d&apos;achat et on gagne $1000</translation>
+        <translation>Bugs&#xa0;: signalez-les à %1, je ne ressortirai pas le jeu mais je corrigerai peut-être le bug pour moi. Cela dit, si vous en trouvez un, il pourrait jouer en votre faveur, on ne sait jamais. L&apos;option prendre une case donnait avant 2 tours, c&apos;était bizarre. Je pense ajouter un code de triche&#xa0;: on tape quelque chose dans la fenêtre d&apos;achat et on gagne $1000</translation>
     </message>
     <message>
         <source>info</source>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>The command is malformed: %1.</source>
-        <translation>La commande est mal formée : %1.</translation>
+        <translation>La commande est mal formée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The device alias is not open.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>The file cannot be read: %1</source>
-        <translation>Le fichier ne peut pas être lu : %1</translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file is not a valid MIDI file.</source>
@@ -376,23 +376,23 @@
     </message>
     <message>
         <source>No General MIDI SoundFont was found (looked for %1).</source>
-        <translation>Aucune SoundFont General MIDI trouvée (cherché : %1).</translation>
+        <translation>Aucune SoundFont General MIDI trouvée (cherché&#xa0;: %1).</translation>
     </message>
     <message>
         <source>The General MIDI SoundFont could not be loaded: %1</source>
-        <translation>La SoundFont General MIDI n&apos;a pas pu être chargée : %1</translation>
+        <translation>La SoundFont General MIDI n&apos;a pas pu être chargée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The MIDI synthesizer could not be started: %1</source>
-        <translation>Le synthétiseur MIDI n&apos;a pas pu démarrer : %1</translation>
+        <translation>Le synthétiseur MIDI n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>No audio output device could be opened: %1</source>
-        <translation>Aucune sortie audio n&apos;a pu être ouverte : %1</translation>
+        <translation>Aucune sortie audio n&apos;a pu être ouverte&#xa0;: %1</translation>
     </message>
     <message>
         <source>The MIDI file could not be played: %1</source>
-        <translation>Le fichier MIDI n&apos;a pas pu être joué : %1</translation>
+        <translation>Le fichier MIDI n&apos;a pas pu être joué&#xa0;: %1</translation>
     </message>
     <message>
         <source>Playback can only start from the beginning (from 1).</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>The music player could not be loaded: %1</source>
-        <translation>Le lecteur de musique n&apos;a pas pu être chargé : %1</translation>
+        <translation>Le lecteur de musique n&apos;a pas pu être chargé&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

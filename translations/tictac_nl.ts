@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
-        <translation>Kies een aanval en klik op een vak om aan te vallen, kies Annuleren om de oorlog te vergeten</translation>
+        <translation>Kies een aanval en klik op een vak om aan te vallen, kies Annuleren om de geplande oorlog te vergeten</translation>
     </message>
     <message>
         <source>Press Start</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Draw!</source>
-        <translation>Gelijk!</translation>
+        <translation>Gelijkspel!</translation>
     </message>
     <message>
         <source>Turn Wasted</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Uit</translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>Options</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Kill Random Square</source>
-        <translation>Willekeurig vak</translation>
+        <translation>Willekeurig vak slopen</translation>
     </message>
     <message>
         <source>Squerpes Simplex ¹</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
-        <translation>Wybierz atak i kliknij pole, by zaatakować, wybierz Anuluj, by zapomnieć o wojnie</translation>
+        <translation>Wybierz atak i kliknij pole, by zaatakować, wybierz Anuluj, by zapomnieć o planowanej wojnie</translation>
     </message>
     <message>
         <source>Press Start</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Kill Random Square</source>
-        <translation>Losowe pole</translation>
+        <translation>Zabij losowe pole</translation>
     </message>
     <message>
         <source>Squerpes Simplex ¹</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Planned Warfare</source>
-        <translation>Wojna planowa</translation>
+        <translation>Planowana wojna</translation>
     </message>
     <message>
         <source>Atomic Bomb</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Planned Warfare</source>
-        <translation>Wojna planowa</translation>
+        <translation>Planowana wojna</translation>
     </message>
 </context>
 <context>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
-        <translation>QuarnTacToe v³<byte value="xd"/>Zrobione w C++20 i Qt 6<byte value="xd"/>Praktycznie odpuściłem całą opcję człowiek kontra komputer, bo to jest taaaaak cholernie trudne, da się to zrobić i pewnie nie jest aż tak trudne, ale gra by strasznie przycinała, a mnie zajęłoby to grubo ponad 2 tygodnie bez przerwy. Za to jest więcej opcji niż w poprzedniej, na pewno więcej grafiki, i to jest ostatnia część. Więc bawcie się dobrze. Aha, i.... Remis oznacza wygraną dla tego, kto ostatni kliknął pole, zrobiłem tak tylko dlatego, że grę dałoby się łatwo ciągnąć godzinami, a remis jest prawie niemożliwy, chyba że wyłączysz całą wojnę planową.<byte value="xd"/>%1</translation>
+        <translation>QuarnTacToe v³<byte value="xd"/>Zrobione w C++20 i Qt 6<byte value="xd"/>Praktycznie odpuściłem całą opcję człowiek kontra komputer, bo to jest taaaaak cholernie trudne, da się to zrobić i pewnie nie jest aż tak trudne, ale gra by strasznie przycinała, a mnie zajęłoby to grubo ponad 2 tygodnie bez przerwy. Za to jest więcej opcji niż w poprzedniej, na pewno więcej grafiki, i to jest ostatnia część. Więc baw się dobrze. Aha, i.... Remis oznacza wygraną dla tego, kto ostatni kliknął pole, zrobiłem tak tylko dlatego, że grę dałoby się łatwo ciągnąć godzinami, a remis jest prawie niemożliwy, chyba że wyłączysz całą planowaną wojnę.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
-        <translation>Bugi: zgłaszajcie na %1, nie wydam gry jeszcze raz, ale może poprawię buga dla siebie. Ale jak jakiegoś znajdziecie, to może działać na waszą korzyść, nigdy nie wiadomo. Opcja zajmij pole dawała kiedyś 2 ruchy, to było dziwne. Chyba dodam kod: wpisujesz coś w oknie zakupów i dostajesz $1000</translation>
+        <translation>Bugi: zgłaszaj je na %1, nie wydam gry jeszcze raz, ale może poprawię buga dla siebie. Ale jak jakiegoś znajdziesz, to może działać na twoją korzyść, nigdy nie wiadomo. Opcja zajmij pole dawała kiedyś 2 ruchy, to było dziwne. Chyba dodam kod: wpisujesz coś w oknie zakupów i dostajesz $1000</translation>
     </message>
     <message>
         <source>info</source>

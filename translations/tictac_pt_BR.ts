@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
-        <translation>Escolha um ataque e clique numa casa para atacar, escolha Cancelar para esquecer a guerra</translation>
+        <translation>Escolha um ataque e clique numa casa para atacar, escolha Cancelar para esquecer a guerra planejada</translation>
     </message>
     <message>
         <source>Press Start</source>
-        <translation>Clique Start</translation>
+        <translation>Aperte Start</translation>
     </message>
     <message>
         <source>X&apos;s Turn</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Destruction (1 turn)</source>
-        <translation>Destruição (1 vez)</translation>
+        <translation>Destruição (1 jogada)</translation>
     </message>
     <message>
         <source>Kill Random Square</source>
-        <translation>Casa aleatória</translation>
+        <translation>Detonar casa aleatória</translation>
     </message>
     <message>
         <source>Squerpes Simplex ¹</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>press 1 when sniper is highlighted</source>
-        <translation>aperte 1 quando o atirador estiver destacado</translation>
+        <translation>aperte 1 quando o sniper estiver destacado</translation>
     </message>
 </context>
 <context>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Sniper ($300)</source>
-        <translation>Atirador ($300)</translation>
+        <translation>Sniper ($300)</translation>
     </message>
     <message>
         <source>Hydrogen Bomb ($100)</source>
@@ -281,7 +281,7 @@
     <name>Form5</name>
     <message>
         <source>Sniper</source>
-        <translation>Atirador</translation>
+        <translation>Sniper</translation>
     </message>
     <message>
         <source>A rifleman kneels under a night sky, aiming</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
-        <translation>Bugs: mande para %1, não vou relançar o jogo mas talvez eu corrija o bug pra mim. Mas, se você achar um, pode ser que ele te ajude, nunca se sabe. A opção tomar uma casa antes te dava 2 vezes, era esquisito. Acho que vou pôr uma trapaça: você digita alguma coisa na janela de compra e ganha $1000</translation>
+        <translation>Bugs: mande para %1, não vou relançar o jogo mas talvez eu corrija o bug pra mim. Mas, se você achar um, pode ser que ele te ajude, nunca se sabe. A opção tomar uma casa antes te dava 2 jogadas seguidas, era esquisito. Acho que vou pôr uma trapaça: você digita alguma coisa na janela de compra e ganha $1000</translation>
     </message>
     <message>
         <source>info</source>
