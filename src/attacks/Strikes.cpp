@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace {
 
 // The Atomic Bomb: the target, then half a second later the rest of the blast at once.
 struct Blast {
-    int target;
+    int square; // the target
     std::vector<int> further;
 };
 
@@ -36,7 +35,7 @@ const Blast kAtomicBomb[] = {
 
 // The Napalm Sweep: three squares of a line through the target, 0.2 s apart.
 struct Sweep {
-    int target, second, third;
+    int square, second, third; // the target first
 };
 
 constexpr Sweep kNapalmSweep[] = {
@@ -53,11 +52,6 @@ constexpr Sweep kNapalmSweep[] = {
 
 constexpr double kBlastDelay = 0.5;
 constexpr double kSweepDelay = 0.2;
-
-template <class Row, std::size_t N> const Row& RowFor(const Row (&table)[N], int target) {
-    return *std::find_if(std::begin(table), std::end(table),
-                         [target](const Row& row) { return row.target == target; });
-}
 
 void AtomicBomb(GameState& game, int target) {
     EraseSquare(game, target);

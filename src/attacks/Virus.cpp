@@ -3,8 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "words/Words.h"
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,7 @@ const std::string kEnded = GAME_TEXT("Form1", "The Virus has ended");
 // Where the virus goes from each start square. The start square is erased first; the paths
 // follow no rule, so they are written out.
 struct SpreadRow {
-    int start;
+    int square;               // where it starts
     std::vector<int> further; // in the order they are erased, 0.4 s apart
     double extraPause;        // after the last erasure
     double endedFor;          // how long "The Virus has ended" stays up
@@ -46,13 +44,8 @@ const SpreadRow kSpread[] = {
 constexpr double kBeforeMessage = 0.1;
 constexpr double kStepPause = 0.4;
 
-const SpreadRow& RowFor(int start) {
-    return *std::find_if(std::begin(kSpread), std::end(kSpread),
-                         [start](const SpreadRow& row) { return row.start == start; });
-}
-
 void Spread(Battlefield& field, const SpreadRow& row) {
-    EraseSquare(field.game, row.start);
+    EraseSquare(field.game, row.square);
     Wait(kStepPause);
     field.virusMessage.SetCaption(kSpreading);
     Wait(kStepPause);
@@ -73,7 +66,7 @@ void SquerpesSimplex(Battlefield& field) {
     SlideWindow(field.window, kVirusPanelOpening);
     Wait(kBeforeMessage);
     field.virusMessage.SetCaption(kSpreading);
-    Spread(field, RowFor(RandomSquare()));
+    Spread(field, RowFor(kSpread, RandomSquare()));
     field.virusMessage.SetCaption("");
     SlideWindow(field.window, kVirusPanelClosing);
     WasteTurn(field.game);
