@@ -33,4 +33,13 @@ void WriteOption(const std::string& key, const std::string& value) {
 
 bool OptionOn(const std::string& key) { return ReadOption(key) == "On"; }
 
+AttackSwitches ReadAttackSwitches(const std::function<void()>& afterEach) {
+    AttackSwitches allowed{};
+    for (std::size_t i = 0; i < allowed.size(); ++i) {
+        allowed[i] = OptionOn(kAttackSwitches[i].key);
+        if (afterEach) afterEach();
+    }
+    return allowed;
+}
+
 } // namespace qtt

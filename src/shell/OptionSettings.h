@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <array>
+#include <functional>
+#include <iterator>
 #include <string>
 
 namespace qtt {
@@ -22,5 +25,9 @@ struct AttackSwitch {
     CommandButton& (*button)(MainWindow& main);
 };
 extern const AttackSwitch kAttackSwitches[3];
+using AttackSwitches = std::array<bool, std::size(kAttackSwitches)>;
+// Whether each attack is allowed, its switch read in turn; `afterEach` runs after each reading
+// (the splash window's progress).
+AttackSwitches ReadAttackSwitches(const std::function<void()>& afterEach = {});
 
 } // namespace qtt

@@ -70,8 +70,7 @@ OptionsWindow::OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music)
 void OptionsWindow::Form_Load() {
     CentreForm(*this);
     MakeTopmost(*this);
-    std::array<bool, std::size(kAttackSwitches)> allowed{};
-    for (std::size_t i = 0; i < allowed.size(); ++i) allowed[i] = OptionOn(kAttackSwitches[i].key);
+    const AttackSwitches allowed = ReadAttackSwitches();
     const bool sound = OptionOn("Sound");
     const bool human = ReadOption("Player") == "Human";
     // Everything is read before anything is set: each change runs the control's click, so a

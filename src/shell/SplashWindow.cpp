@@ -62,12 +62,10 @@ void SplashWindow::AddDot() {
 void SplashWindow::ShowLoading() {
     Wait(2);
     // Each attack's switch is read in turn, a dot apiece.
-    std::array<bool, std::size(kAttackSwitches)> allowed{};
-    for (std::size_t i = 0; i < allowed.size(); ++i) {
-        allowed[i] = OptionOn(kAttackSwitches[i].key);
+    const AttackSwitches allowed = ReadAttackSwitches([this] {
         AddDot();
         Wait(0.1);
-    }
+    });
     AddDot();
     Wait(0.1);
     // Then applied to the attack buttons. The first touch of the main window creates it; its
