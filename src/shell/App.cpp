@@ -8,6 +8,7 @@
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "forms/Pictures.h"
+#include "forms/Runtime.h"
 #include "forms/Wait.h"
 #include "paths/ProgramFiles.h"
 #include "shell/MainWindow.h"
@@ -105,8 +106,7 @@ void App::Host::ReportTrouble(const std::string& text, const std::string& detail
 void App::OpenOptions() {
     MainWindow& main = Main();
     if (main.stop.Enabled()) {
-        MsgBox(GAME_TEXT("MsgBox", "Stop current game to enter options"), kPlain,
-               GAME_TEXT("MsgBox", "quarn tac toe"));
+        MsgBox(GAME_TEXT("MsgBox", "Stop current game to enter options"), kPlain, kProgramTitle);
         return;
     }
     main.SetState(WindowState::Minimised);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "forms/Runtime.h"
+
 namespace qtt {
 namespace {
 
@@ -32,7 +34,7 @@ void ChoosePlatformFromEnvironment() {
 }
 
 void NameTheProgram() {
-    QGuiApplication::setApplicationName("quarn tac toe");
+    QGuiApplication::setApplicationName(kProgramTitle);
     QGuiApplication::setDesktopFileName(kDesktopEntry);
 }
 
