@@ -11,12 +11,11 @@
 #include <string>
 
 #include "forms/Language.h"
+#include "languages/ShippedLanguages.h"
 #include "paths/ProgramFiles.h"
 
 namespace qtt::test {
 
-// The languages the game ships a catalogue for.
-inline const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl"};
 
 // The catalogues built beside the test programs, as they are beside the game.
 inline std::string Catalogues() { return ExecutableFolder() + "/" + kCatalogueFolder; }
