@@ -13,8 +13,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyleHints>
 #include <QWindow>
 #include <stdexcept>
 
@@ -128,7 +130,8 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
         return control;
     }
     case Kind::CheckBox: {
-        auto* widget = new QCheckBox(ShownOn(parent, c.caption), parent);
+        auto* widget = new CheckWidget(parent);
+        widget->setText(ShownOn(parent, c.caption));
         widget->setChecked(c.props.value);
         auto control = std::make_unique<CheckBox>(c, widget);
         QObject::connect(widget, &QCheckBox::clicked, [raw = control.get()] { raw->RaiseClick(); });
@@ -199,6 +202,22 @@ protected:
         }
         QWidget::showEvent(event);
     }
+    // A control the window shrinks away from hands the focus back to the one before it, most
+    // often the one that opened the panel now closing; it would go on taking keys unseen.
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        QWidget* focus = focusWidget();
+        if (!isVisible() || !focus || ShownInWindow(*focus)) return;
+        if (QWidget* back = NextInTabOrder(false)) back->setFocus(Qt::OtherFocusReason);
+    }
+    // Tab and Shift+Tab pass over what lies wholly beyond the window's edge (a panel the window
+    // has not grown to uncover), which Qt's own order would reach.
+    bool focusNextPrevChild(bool next) override {
+        QWidget* to = NextInTabOrder(next);
+        if (!to) return false;
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     // A move the window manager made (a drag on the caption bar, its keyboard move) is the
     // player's: the window stays there.
     void moveEvent(QMoveEvent* event) override {
@@ -238,6 +257,26 @@ private:
         return true;
     }
 
+    // The control Tab (next) or Shift+Tab reaches from the focus, going round the focus chain
+    // as Qt does and taking only what the window shows; none when no other control would do.
+    QWidget* NextInTabOrder(bool next) {
+        const Qt::FocusPolicy tabs =
+            QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls
+                ? Qt::TabFocus
+                : Qt::StrongFocus;
+        QWidget* from = focusWidget() ? focusWidget() : this;
+        QWidget* found = nullptr;
+        for (QWidget* at = from->nextInFocusChain(); at && at != from;
+             at = at->nextInFocusChain()) {
+            if ((at->focusPolicy() & tabs) != tabs || at->focusProxy() || !at->isEnabled() ||
+                !isAncestorOf(at) || !ShownInWindow(*at))
+                continue;
+            found = at;
+            if (next) break;
+        }
+        return found;
+    }
+
     void BringBack() {
         if (isMinimized() && form_->State() == WindowState::Normal) showNormal();
     }
@@ -269,10 +308,13 @@ public:
     }
 };
 
-// Labels get their own reading too (Widgets.h).
+// Labels and buttons get their own reading too (Widgets.h). A button is known as a form's by its
+// window, which it has from its first moment: Qt may ask for its reading while it is being made.
 QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<FormWindow*>(object)) return new WindowAccessible(window);
     if (auto* label = dynamic_cast<LabelWidget*>(object)) return AccessibleLabel(label);
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (button && dynamic_cast<FormWindow*>(button->window())) return AccessibleButton(button);
     return nullptr;
 }
 

@@ -5,9 +5,12 @@
 #include "forms/Widgets.h"
 
 #include <QAccessibleWidget>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include "forms/Controls.h"
@@ -126,12 +129,12 @@ void LabelWidget::ClickLater() {
     });
 }
 
-bool LabelWidget::ShownInWindow() const {
-    if (!isVisible()) return false;
-    QRect shown = rect();
-    for (const QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
-        shown.translate(widget->pos());
-        shown &= widget->parentWidget()->rect();
+bool ShownInWindow(const QWidget& widget) {
+    if (!widget.isVisible()) return false;
+    QRect shown = widget.rect();
+    for (const QWidget* inner = &widget; !inner->isWindow(); inner = inner->parentWidget()) {
+        shown.translate(inner->pos());
+        shown &= inner->parentWidget()->rect();
     }
     return !shown.isEmpty();
 }
@@ -169,6 +172,18 @@ void OptionWidget::mouseMoveEvent(QMouseEvent* event) {
     QRadioButton::mouseMoveEvent(event);
 }
 
+QRect OptionWidget::ClickRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, this);
+}
+
+QRect CheckWidget::ClickRect() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, this);
+}
+
 namespace {
 
 // Qt reads an empty label inside a frame as the frame's caption, so an empty virus message would
@@ -195,7 +210,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
         if (Label()->AccessibleHidden()) state.invisible = true;
-        if (!Label()->ShownInWindow()) state.offscreen = true;
+        if (!ShownInWindow(*Label())) state.offscreen = true;
         return state;
     }
 
@@ -257,12 +272,118 @@ public:
 
 private:
     LabelWidget* Label() const { return static_cast<LabelWidget*>(widget()); }
-    bool Pressable() const { return Label()->Clickable() && Label()->ShownInWindow(); }
+    bool Pressable() const { return Label()->Clickable() && ShownInWindow(*Label()); }
+};
+
+// Where a caption's mnemonic marker stands: the first '&' with a character after it that is not
+// half of a literal "&&"; -1 when there is none.
+qsizetype MnemonicMarker(const QString& caption) {
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf(u'&', at + 2)) {
+        if (caption[at + 1] != u'&') return at;
+    }
+    return -1;
+}
+
+// A button is read as Qt reads any button: its caption without the mnemonic marker, its key,
+// its states, its click area, its press or toggle. What Qt's reading lacks is the window's edge:
+// a button beyond it, where no mouse can reach, is off-screen and does nothing it is asked to.
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button) {
+        addControllingSignal(button->isCheckable() ? QStringLiteral("toggled(bool)")
+                                                   : QStringLiteral("clicked()"));
+    }
+
+    QAccessible::Role role() const override {
+        if (!Button()->isCheckable()) return QAccessible::Button;
+        return Button()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        const QString caption = Button()->text();
+        const qsizetype marker = MnemonicMarker(caption);
+        QString read;
+        if (t == QAccessible::Name) {
+            read = widget()->accessibleName();
+            if (read.isEmpty()) {
+                read = caption;
+                if (marker >= 0) read.remove(marker, 1);
+                read.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            }
+        } else if (t == QAccessible::Accelerator) {
+            const auto* push = qobject_cast<const QPushButton*>(Button());
+            if (push && push->isDefault())
+                read = QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+            else if (marker >= 0)
+                read =
+                    QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + caption[marker + 1];
+        }
+        return read.isEmpty() ? QAccessibleWidget::text(t) : read;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QAbstractButton* button = Button();
+        if (button->isCheckable()) state.checkable = true;
+        const auto* box = qobject_cast<const QCheckBox*>(button);
+        if (button->isChecked())
+            state.checked = true;
+        else if (box && box->checkState() == Qt::PartiallyChecked)
+            state.checkStateMixed = true;
+        if (button->isDown()) state.pressed = true;
+        const auto* push = qobject_cast<const QPushButton*>(button);
+        if (push && push->isDefault()) state.defaultButton = true;
+        if (!ShownInWindow(*button)) state.offscreen = true;
+        return state;
+    }
+
+    QRect rect() const override {
+        const QWidget* button = widget();
+        if (!button->isVisible()) return {};
+        QRect click;
+        if (const auto* option = dynamic_cast<const OptionWidget*>(button))
+            click = option->ClickRect();
+        else if (const auto* box = dynamic_cast<const CheckWidget*>(button))
+            click = box->ClickRect();
+        else
+            return QAccessibleWidget::rect();
+        return click.translated(button->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QStringList actionNames() const override {
+        if (!Actionable()) return {};
+        return QStringList{Button()->isCheckable() ? toggleAction() : pressAction()} +
+               QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (!Actionable()) return;
+        if (action == pressAction())
+            Button()->animateClick();
+        else if (action == toggleAction())
+            Button()->toggle();
+        else
+            QAccessibleWidget::doAction(action); // the focus
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction()) return {Button()->shortcut().toString()};
+        return {};
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+    bool Actionable() const { return widget()->isEnabled() && ShownInWindow(*widget()); }
 };
 
 } // namespace
 
 QAccessibleInterface* AccessibleLabel(LabelWidget* label) { return new LabelAccessible(label); }
+
+QAccessibleInterface* AccessibleButton(QAbstractButton* button) {
+    return new ButtonAccessible(button);
+}
 
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -31,9 +31,6 @@ public:
     bool Clickable() const;
     // A click asked for by assistive technology: run once its request has been answered.
     void ClickLater();
-    // Whether some of the label shows inside its window, where a mouse could click it: not a
-    // strike target beyond the edge of the main window before Planned Warfare widens it.
-    bool ShownInWindow() const;
 
     // Shows a caption; an announced one tells assistive technology what changed, from the
     // caption it last heard: the text removed and inserted, the description that follows the
@@ -78,6 +75,8 @@ class OptionWidget : public QRadioButton {
 public:
     explicit OptionWidget(QWidget* parent);
     void Attach(Control* control) { control_ = control; }
+    // Where a click takes it, in its own coordinates: the circle and the caption.
+    QRect ClickRect() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -85,6 +84,13 @@ protected:
 
 private:
     Control* control_ = nullptr;
+};
+
+class CheckWidget : public QCheckBox {
+public:
+    explicit CheckWidget(QWidget* parent) : QCheckBox(parent) {}
+    // Where a click takes it, in its own coordinates: the box and the caption.
+    QRect ClickRect() const;
 };
 
 class ShapeWidget : public QWidget {
@@ -95,8 +101,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// Whether some of a control shows inside its window's client area, where a mouse could click it:
+// not one beyond the edge of a window shown smaller than designed (the strike grid and the
+// weapons of the main window before Planned Warfare widens it).
+bool ShownInWindow(const QWidget& widget);
+
 // What assistive technology reads of a label: its own caption, even an empty one, or the name of
 // its picture; and its click, offered as the press action.
 QAccessibleInterface* AccessibleLabel(LabelWidget* label);
+// What it reads of a push button, option button or check box of a form: what Qt reads of any
+// button, except that beyond the window's edge it is off-screen and offers no action.
+QAccessibleInterface* AccessibleButton(QAbstractButton* button);
 
 } // namespace qtt

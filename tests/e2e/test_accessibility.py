@@ -76,6 +76,20 @@ class WhatAScreenReaderHears(GameTestCase):
         checked = {name: "checked" in player.states(SHOP_TITLE, name)
                    for name in ("Option1", "Option2", "Option3")}
         self.assertEqual(checked, {"Option1": True, "Option2": False, "Option3": False})
+        # The Planned Warfare panel lies beyond the main window's edge until the window widens:
+        # its weapons are read, but as off-screen as its targets, and with nothing a screen
+        # reader could do.
+        self.assertIn("Press", actions(player.node(MAIN_TITLE, "Command8")))
+        self.assertIn("showing", player.states(MAIN_TITLE, "Command8"))
+        target = player.node(MAIN_TITLE, "Label16")
+        self.assertNotIn("showing", target.states)
+        for weapon in ("Option1", "Option2", "Option3", "Option4"):
+            with self.subTest(weapon=weapon):
+                node = player.node(MAIN_TITLE, weapon)
+                self.assertIsNotNone(node, "the weapon is not read at all")
+                self.assertEqual(node.states & {"visible", "showing"},
+                                 target.states & {"visible", "showing"})
+                self.assertEqual(actions(node), [])
 
     def test_a_started_game_is_heard(self):
         player = self.start()
@@ -169,10 +183,20 @@ class RolesByWhatTheyAre(unittest.TestCase):
                 self.assertEqual(role(self.Shown(getattr(pyatspi, constant), "?")), name)
 
 
+def actions(node):
+    """The names of the actions an object offers a screen reader (none where it has no action
+    interface at all)."""
+    try:
+        action = node.accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
 def press(node):
     """Runs an object's press action, as a screen reader's "activate" does."""
+    names = actions(node)
     action = node.accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
         raise AssertionError(f"{node} offers no press action, only {names}")
     action.doAction(names.index("Press"))

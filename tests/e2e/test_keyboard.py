@@ -20,6 +20,8 @@ from player import GameTestCase, main
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESET_TIMEOUT = 5
+# The Planned Warfare panel's weapons, as a screen reader names them.
+WEAPONS = {"Atomic Bomb", "Napalm Sweep", "Missile", "Cancel Attack"}
 # Orca's own account of what it says, in its debug output: the text in quotes, then maybe the
 # name of the voice (" voice=uppercase") and the voice's settings as a Python value, with a
 # space before them or none ("'X's Turn.'{'established': False}", "'X's Turn' None"). The text
@@ -218,6 +220,27 @@ class KeyboardAndScreenReader(GameTestCase):
                         lambda: self.focused(player) not in (focused, None))
         self.assertEqual(self.focused(player), name)
 
+    def tab_round(self, player):
+        """Presses Tab until the focus comes back where it was; the controls it went through,
+        from the one it started on."""
+        start = player.wait("a control with the focus", lambda: self.focused(player))
+        went = [start]
+
+        def moved_on():
+            now = self.focused(player)
+            return now if now not in (went[-1], None) else None
+        for _ in range(16):
+            player.key("Tab")
+            went.append(player.wait(f"the focus to leave {went[-1]!r}", moved_on))
+            if went[-1] == start:
+                return went
+        self.fail(f"Tab never came back to {start!r}: {went}")
+
+    def weapons_showing(self, player):
+        """The weapons of the Planned Warfare panel that a screen reader reads as on screen."""
+        return {node.name for node in player.reader.nodes(MAIN_TITLE)
+                if node.name in WEAPONS and "showing" in node.states}
+
     def start_with_the_keyboard(self, player):
         # The desktop hands the keyboard to the main window, as a window manager does when it
         # maps the window (this X server runs none) or as Alt+Tab does.
@@ -315,10 +338,20 @@ class KeyboardAndScreenReader(GameTestCase):
         # X on Square 5, then O strikes it with a Missile.
         player.key("5")
         player.wait("X on Square 5", lambda: self.description(squares[4]) == "X")
-        # Tab to Planned Warfare and open the panel; on to the weapons, Down twice to Missile
-        # and Space to choose it.
+        # The panel is closed, its weapons beyond the window's edge: read as off-screen, and
+        # Tab goes round the window without them, from Planned Warfare on to Exit and back.
         self.tab_to(player, "Planned Warfare")
+        self.assertEqual(self.weapons_showing(player), set())
+        round_of_tabs = self.tab_round(player)
+        self.assertEqual(round_of_tabs[:2], ["Planned Warfare", "Exit"])
+        self.assertFalse(WEAPONS & set(round_of_tabs), round_of_tabs)
+        self.tab_to(player, "Exit")
+        player.key("shift+Tab")
+        player.wait("Planned Warfare focused", lambda: self.focused(player) == "Planned Warfare")
+        # Open the panel; once its weapons show, Tab reaches them. Down twice to Missile and
+        # Space to choose it.
         player.key("space")
+        player.wait("the weapons in view", lambda: self.weapons_showing(player) == WEAPONS)
         player.key("Tab")
         player.wait("Atomic Bomb focused", lambda: self.focused(player) == "Atomic Bomb")
         player.key("Down", "Down")
@@ -334,6 +367,9 @@ class KeyboardAndScreenReader(GameTestCase):
         player.key("ctrl+5")
         player.wait("Square 5 erased", lambda: self.description(squares[4]) == "empty")
         player.wait("the turn wasted", lambda: self.status(player) == "X's Turn")
+        # The panel closed under the focus, which went back to the button that opened it.
+        player.wait("the weapons out of view", lambda: not self.weapons_showing(player))
+        player.wait("Planned Warfare focused", lambda: self.focused(player) == "Planned Warfare")
 
 
 # Orca's speech output failing to start in a session with no synthesiser, as Orca 48 reports
