@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Game Sound</source>
-        <translation>Spielton</translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>On</source>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
-        <translation>QuarnTacToe v³<byte value="xd"/>Gemacht mit C++20 und Qt 6<byte value="xd"/>Die ganze Mensch-gegen-Computer-Option hab ich so ziemlich aufgegeben, weil die sooooooo verdammt schwer ist, machbar ist sie und wahrscheinlich gar nicht so schwer, aber das Spiel würde übel ruckeln und ich bräuchte locker über 2 Wochen am Stück dafür. Dafür gibt&apos;s mehr Optionen als beim letzten, auf jeden Fall mehr Grafik, und es ist der letzte Teil davon. Also viel Spaß mit dem Spiel. Ach ja, und.... Ein Remis ist ein Sieg für den, der zuletzt ein Feld anklickt, das hab ich nur gemacht, weil man ein Spiel sonst locker stundenlang ziehen kann und ein Remis fast unmöglich ist, außer man schaltet den ganzen geplanten Krieg ab.<byte value="xd"/>%1</translation>
+        <translation>QuarnTacToe v³<byte value="xd"/>Gemacht mit C++20 und Qt 6<byte value="xd"/>Die ganze Mensch-gegen-Computer-Option hab ich so ziemlich aufgegeben, weil die sooooooo verdammt schwer ist, machbar ist sie und wahrscheinlich gar nicht so schwer, aber das Spiel würde übel ruckeln und ich bräuchte locker über 2 Wochen am Stück dafür. Immerhin gibt&apos;s mehr Optionen als im Vorgänger, auf jeden Fall mehr Grafik, und es ist der letzte Teil davon. Also viel Spaß mit dem Spiel. Ach ja, und.... Ein Remis ist ein Sieg für den, der zuletzt ein Feld anklickt, das hab ich nur gemacht, weil eine Runde sonst locker Stunden dauern kann und ein Remis fast unmöglich ist, außer man schaltet den ganzen geplanten Krieg ab.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
-        <translation>Bugs: meld sie an %1, ich bring das Spiel nicht nochmal raus, aber vielleicht fix ich den Bug für mich selbst. Aber wenn du einen findest, ist der vielleicht sogar zu deinem Vorteil, man weiß ja nie. Bei der Option Feld klauen hatte man früher 2 Züge, das war komisch. Ich bau vielleicht einen Cheat ein, bei dem man im Kauffenster was tippt und $1000 kriegt</translation>
+        <translation>Bugs: meld sie bei %1, ich bring das Spiel nicht nochmal raus, aber vielleicht fix ich den Bug für mich selbst. Aber wenn du einen findest, ist der vielleicht sogar zu deinem Vorteil, man weiß ja nie. Bei der Option Feld klauen hatte man früher 2 Züge, das war komisch. Ich bau vielleicht einen Cheat ein, bei dem man im Kauffenster was tippt und $1000 kriegt</translation>
     </message>
     <message>
         <source>info</source>

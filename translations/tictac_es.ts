@@ -215,7 +215,7 @@
     <name>Form3</name>
     <message>
         <source>-The true crime is if you lose...</source>
-        <translation>-El crimen es perder...</translation>
+        <translation>-El peor crimen es perder...</translation>
     </message>
     <message>
         <source>-Loading Forms, Settings</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
-        <translation>QuarnTacToe v³<byte value="xd"/>Hecho con C++20 y Qt 6<byte value="xd"/>Prácticamente he renunciado a toda la opción de humano contra ordenador porque es taaaaaan jodidamente difícil, se puede hacer y seguramente no es tan difícil, pero ralentizaría muchísimo el juego y me llevaría bastante más de 2 semanas seguidas. Eso sí, tiene más opciones que el anterior, más dibujos seguro, y es la última entrega. Así que disfruta del juego. Ah, y.... Un empate da la victoria al último que pulsó una casilla, lo hice solo porque si no podrías alargar una partida durante horas y un empate es casi imposible a menos que desactives toda la guerra planificada.<byte value="xd"/>%1</translation>
+        <translation>QuarnTacToe v³<byte value="xd"/>Hecho con C++20 y Qt 6<byte value="xd"/>Prácticamente he renunciado a toda la opción de humano contra ordenador porque es taaaaaan jodidamente difícil, se puede hacer y seguramente no es tan difícil, pero ralentizaría muchísimo el juego y me llevaría bastante más de 2 semanas seguidas. Eso sí, tiene más opciones que el anterior, más dibujos seguro, y es la última entrega. Así que disfruta del juego. Ah, y.... Un empate da la victoria al último que pulsó una casilla, lo hice solo porque, si no, podrías alargar una ronda durante horas y un empate es casi imposible a menos que desactives toda la guerra planificada.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>

@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
-        <translation>QuarnTacToe v³<byte value="xd"/>Fait avec C++20 et Qt 6<byte value="xd"/>J&apos;ai à peu près laissé tomber toute l&apos;option humain contre ordinateur parce que c&apos;est teeeeeellement putain de dur, c&apos;est faisable et sûrement pas si dur que ça, mais ça ferait sacrément ramer le jeu et ça me prendrait bien plus de 2 semaines d&apos;affilée. Par contre il y a plus d&apos;options que dans le dernier, plus de dessins c&apos;est sûr, et c&apos;est le dernier épisode. Alors amusez-vous bien. Ah, et.... Un match nul fait gagner le dernier à avoir cliqué sur une case, j&apos;ai fait ça seulement parce qu&apos;on pourrait facilement faire durer une partie des heures et qu&apos;un match nul est quasi impossible à moins de désactiver toute la guerre planifiée.<byte value="xd"/>%1</translation>
+        <translation>QuarnTacToe v³<byte value="xd"/>Fait avec C++20 et Qt 6<byte value="xd"/>J&apos;ai à peu près laissé tomber toute l&apos;option humain contre ordinateur parce que c&apos;est teeeeeellement putain de dur, c&apos;est faisable et sûrement pas si dur que ça, mais ça ferait sacrément ramer le jeu et ça me prendrait bien plus de 2 semaines d&apos;affilée. Par contre il y a plus d&apos;options que dans le précédent, plus de dessins c&apos;est sûr, et c&apos;est le dernier épisode. Alors amusez-vous bien. Ah, et.... Un match nul fait gagner le dernier à avoir cliqué sur une case, j&apos;ai fait ça seulement parce qu&apos;on pourrait facilement faire durer une manche des heures et qu&apos;un match nul est quasi impossible à moins de désactiver toute la guerre planifiée.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
-        <translation>Bugs&#xa0;: signalez-les à %1, je ne ressortirai pas le jeu mais je corrigerai peut-être le bug pour moi. Cela dit, si vous en trouvez un, il pourrait jouer en votre faveur, on ne sait jamais. L&apos;option prendre une case donnait avant 2 tours, c&apos;était bizarre. Je pense ajouter un code de triche&#xa0;: on tape quelque chose dans la fenêtre d&apos;achat et on gagne $1000</translation>
+        <translation>Bugs&#xa0;: signalez-les à %1, je ne ressortirai pas le jeu mais je corrigerai peut-être le bug pour moi. Cela dit, si vous en trouvez un, il pourrait jouer en votre faveur, on ne sait jamais. Avant, l&apos;option Prendre une case donnait 2 tours, c&apos;était bizarre. Je pense ajouter un code de triche&#xa0;: on tape quelque chose dans la fenêtre d&apos;achat et on gagne $1000</translation>
     </message>
     <message>
         <source>info</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>Unknown music error code %1.</source>
-        <translation>Code d&apos;erreur musicale inconnu %1.</translation>
+        <translation>Code d&apos;erreur audio inconnu %1.</translation>
     </message>
     <message>
         <source>The music player could not be loaded: %1</source>

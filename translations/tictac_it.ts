@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Done, READY TO PLAY!?</source>
-        <translation>Fatto, PRONTI A GIOCARE!?</translation>
+        <translation>Fatto, PRONTO A GIOCARE!?</translation>
     </message>
 </context>
 <context>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
-        <translation>QuarnTacToe v³<byte value="xd"/>Fatto con C++20 e Qt 6<byte value="xd"/>Ho praticamente rinunciato a tutta l&apos;opzione umano contro computer perché è cooooosì dannatamente difficile, si può fare e probabilmente non è nemmeno così difficile, ma rallenterebbe parecchio il gioco e mi ci vorrebbero ben più di 2 settimane di fila. In compenso ci sono più opzioni dell&apos;ultimo, più disegni di sicuro, ed è l&apos;ultimo capitolo. Quindi goditi il gioco. Ah, e.... Un pareggio fa vincere l&apos;ultimo che ha cliccato una casella, l&apos;ho fatto solo perché si potrebbe far durare una partita per ore e un pareggio è quasi impossibile a meno di disattivare tutta la guerra pianificata.<byte value="xd"/>%1</translation>
+        <translation>QuarnTacToe v³<byte value="xd"/>Fatto con C++20 e Qt 6<byte value="xd"/>Ho praticamente rinunciato a tutta l&apos;opzione umano contro computer perché è cooooosì dannatamente difficile, si può fare e probabilmente non è nemmeno così difficile, ma rallenterebbe parecchio il gioco e mi ci vorrebbero ben più di 2 settimane di fila. In compenso ci sono più opzioni del precedente, più disegni di sicuro, ed è l&apos;ultimo capitolo. Quindi goditi il gioco. Ah, e.... Un pareggio fa vincere l&apos;ultimo che ha cliccato una casella, l&apos;ho fatto solo perché si potrebbe far durare un round per ore e un pareggio è quasi impossibile a meno di disattivare tutta la guerra pianificata.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
-        <translation>Bug: segnalali a %1, non ripubblicherò il gioco ma magari sistemo il bug per conto mio. Comunque, se ne trovi uno, potrebbe tornarti utile, non si sa mai. L&apos;opzione ruba una casella prima ti dava 2 turni, era strano. Forse aggiungo un trucco: scrivi qualcosa nella finestra degli acquisti e ti dà $1000</translation>
+        <translation>Bug: segnalali a %1, non ripubblicherò il gioco ma magari sistemo il bug per conto mio. Comunque, se ne trovi uno, potrebbe tornarti utile, non si sa mai. L&apos;opzione Ruba una casella prima ti dava 2 turni, era strano. Forse aggiungo un trucco: scrivi qualcosa nella finestra degli acquisti e ti dà $1000</translation>
     </message>
     <message>
         <source>info</source>

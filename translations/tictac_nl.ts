@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Done, READY TO PLAY!?</source>
-        <translation>Klaar, KLAAR OM TE SPELEN!?</translation>
+        <translation>Voltooid, KLAAR OM TE SPELEN!?</translation>
     </message>
 </context>
 <context>
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>QuarnTacToe v³<byte value="xd"/>Made with C++20 and Qt 6<byte value="xd"/>I have pretty much given up on the whole human vs computer option because its sooooooo fuckin hard, it can be done and probably is not that hard, but it would seriously lag the game and take me well over 2 straight weeks to do it. This does have more options than the last, more art for sure, and is the final installment of it. So enjoy the game. O, and.... A draw results ina win for the last person to click a square, i only did that because you could easily make a game last for hours and a draw is somewhat impossible unless you disable all theplanned warfare.<byte value="xd"/>%1</source>
-        <translation>QuarnTacToe v³<byte value="xd"/>Gemaakt met C++20 en Qt 6<byte value="xd"/>Die hele mens-tegen-computeroptie heb ik zo goed als opgegeven omdat het zooooooo verrekte moeilijk is, het kan wel en is waarschijnlijk niet eens zo moeilijk, maar het spel zou er flink van haperen en ik zou er ruim 2 weken achter elkaar mee bezig zijn. Wel heeft deze meer opties dan de vorige, zeker meer tekeningen, en het is het laatste deel. Dus geniet van het spel. O, en.... Bij gelijkspel wint wie als laatste een vak aanklikte, dat heb ik alleen gedaan omdat je een spel anders makkelijk uren kunt laten duren en gelijkspel bijna onmogelijk is tenzij je alle geplande oorlog uitzet.<byte value="xd"/>%1</translation>
+        <translation>QuarnTacToe v³<byte value="xd"/>Gemaakt met C++20 en Qt 6<byte value="xd"/>Die hele mens-tegen-computeroptie heb ik zo goed als opgegeven omdat het zooooooo verrekte moeilijk is, het kan wel en is waarschijnlijk niet eens zo moeilijk, maar het spel zou er flink van haperen en ik zou er ruim 2 weken achter elkaar mee bezig zijn. Wel heeft deze meer opties dan de vorige, zeker meer tekeningen, en het is het laatste deel. Dus geniet van het spel. O, en.... Bij gelijkspel wint wie het laatst op een vak klikte, dat heb ik alleen gedaan omdat je een ronde anders makkelijk uren kunt laten duren en gelijkspel bijna onmogelijk is tenzij je alle geplande oorlog uitzet.<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Bugs: report them to %1, i wont re-release the game but i might fix the bug for myself. however, if you find one, it might work to your advantage, you never know. For the take one square option it used to let you have 2 turns, it was weird. I think i might add a cheat where you type something on the buy form and it gives you $1000</source>
-        <translation>Bugs: meld ze bij %1, ik breng het spel niet opnieuw uit maar misschien los ik de bug voor mezelf op. Maar als je er een vindt, werkt hij misschien in je voordeel, je weet maar nooit. De optie vak inpikken gaf je vroeger 2 beurten, dat was raar. Misschien voeg ik een cheat toe: je typt iets in het koopvenster en je krijgt $1000</translation>
+        <translation>Bugs: meld ze bij %1, ik breng het spel niet opnieuw uit maar misschien los ik de bug voor mezelf op. Maar als je er een vindt, werkt hij misschien in je voordeel, je weet maar nooit. De optie Vak inpikken gaf je vroeger 2 beurten, dat was raar. Misschien voeg ik een cheat toe: je typt iets in het koopvenster en je krijgt $1000</translation>
     </message>
     <message>
         <source>info</source>
