@@ -42,12 +42,13 @@ std::optional<std::string> FindGeneralMidiSoundFont() {
     return std::nullopt;
 }
 
+// Paths alone, with no word of English: the description stands inside a translated message.
 std::string SoundFontSearchDescription() {
-    std::string names;
+    std::string paths;
     for (const auto name : kCandidates) {
-        names += (names.empty() ? "" : ", ") + std::string(name);
+        paths += (paths.empty() ? "" : ", ") + (Folder() / name).string();
     }
-    return names + " in " + Folder().string();
+    return paths;
 }
 
 void SetSoundFontFolderForTesting(std::string folder) {

@@ -13,7 +13,7 @@ namespace qtt {
 // FluidR3_GM.sf2 in the SoundFont folder.
 std::optional<std::string> FindGeneralMidiSoundFont();
 
-// Which files were looked for where, for the message when none is found.
+// The paths looked at, for the message when none is found.
 std::string SoundFontSearchDescription();
 
 // Searches another folder from now on; an empty folder brings back the system's.

@@ -221,7 +221,7 @@ TEST_P(OpenFailureTest, WarnsWithTheReasonAndCloses) {
         EXPECT_THAT(text, HasSubstr(part));
     }
     if (failure.noSoundFont) {
-        EXPECT_THAT(text, HasSubstr(folder_.Path().string() + ")."));
+        EXPECT_THAT(text, HasSubstr(folder_.Path().string() + "/FluidR3_GM.sf2)."));
     }
     EXPECT_NE(text.front(), ' ');
     EXPECT_NE(text.back(), ' ');
@@ -241,8 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 test::OneSecondTune(),
                                 true,
                                 {},
-                                {"No General MIDI SoundFont was found (looked for default-GM.sf2, "
-                                 "TimGM6mb.sf2, FluidR3_GM.sf2 in /"},
+                                // Paths alone: no English word inside the translated text.
+                                {"No General MIDI SoundFont was found (looked for /",
+                                 "/default-GM.sf2, /", "/TimGM6mb.sf2, /"},
                                 nullptr},
                     OpenFailure{"NoAudioDevice",
                                 test::OneSecondTune(),
