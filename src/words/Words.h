@@ -4,14 +4,36 @@
 
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Marks a text a player reads or hears, where it stands, for the translators. The text stays the
 // English one: the game reads and writes English, and the windows show its translation. `where`
-// is the designer name of the window that shows it ("Form1"), or "MsgBox" for message boxes.
-#define GAME_TEXT(where, text) text
+// is the designer name of the window that shows it ("Form1"), or "MsgBox" for message boxes; any
+// other does not compile (see MarkedText).
+#define GAME_TEXT(where, text) ::qtt::MarkedText(where, text)
 
 namespace qtt {
+
+// Where a marked text can stand: the windows by their designer names, and the message boxes. A
+// window looks its texts up under its own name, so a text filed under any other would be
+// translated in the catalogue and still shown in English.
+inline constexpr std::string_view kTextPlaces[] = {"Form1", "Form2", "Form3",
+                                                   "Form4", "Form5", "MsgBox"};
+
+constexpr bool IsTextPlace(std::string_view where) {
+    for (const std::string_view place : kTextPlaces)
+        if (place == where) return true;
+    return false;
+}
+
+// The text, once `where` is known to be one of the places: a marker with any other fails to
+// compile with this function's throw in the message.
+consteval const char* MarkedText(std::string_view where, const char* text) {
+    if (!IsTextPlace(where))
+        throw "GAME_TEXT: the place must be a window's designer name or MsgBox";
+    return text;
+}
 
 // A text made of a marked template and parts that are never translated (an address, a number,
 // the splash's dots): %1, %2, ... in the template stand for the parts, in either language.

@@ -16,7 +16,6 @@
 
 namespace qtt::test {
 
-
 // The catalogues built beside the test programs, as they are beside the game.
 inline std::string Catalogues() { return ExecutableFolder() + "/" + kCatalogueFolder; }
 
