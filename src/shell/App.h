@@ -13,8 +13,8 @@
 #include "shell/SplashWindow.h"
 #include "shop/ShopWindow.h"
 #include "shop/SniperWindow.h"
-#include "sound/MusicHost.h"
-#include "sound/MusicPlayer.h"
+#include "sound/face/MusicHost.h"
+#include "sound/face/MusicPlayer.h"
 
 namespace qtt {
 

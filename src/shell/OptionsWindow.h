@@ -7,7 +7,7 @@
 
 #include "forms/Form.h"
 #include "shell/OptionSettings.h"
-#include "sound/MusicPlayer.h"
+#include "sound/face/MusicPlayer.h"
 
 namespace qtt {
 

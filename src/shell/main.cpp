@@ -9,7 +9,7 @@
 #include "paths/ProgramFiles.h"
 #include "shell/App.h"
 #include "shell/Platform.h"
-#include "sound/MusicPlayer.h"
+#include "sound/face/MusicPlayer.h"
 
 int main(int argc, char* argv[]) {
     qtt::ChoosePlatformFromEnvironment();
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
                               [](const char* name) { return std::getenv(name); });
     // The main window's Unload ends the program; nothing else may.
     QApplication::setQuitOnLastWindowClosed(false);
-    qtt::App app(qtt::ModuleMusic());
+    qtt::App app(qtt::PlayerInModule());
     app.Start();
     return QApplication::exec();
 }

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The background music file: a well-formed MIDI file that loops cleanly and lasts the right time.
-#include "sound/MidiFile.h"
+#include "sound/common/MidiFile.h"
 
 #include <gtest/gtest.h>
 

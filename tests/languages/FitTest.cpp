@@ -161,7 +161,7 @@ protected:
     ProgramFolderForTest folder;
     Spoken spoken{GetParam()};
     TestKit kit;
-    App app{LinkedMusic()};
+    App app{LinkedPlayer()};
 };
 
 TEST_P(Fits, EveryTextFitsItsControl) {

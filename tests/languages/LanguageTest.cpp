@@ -178,7 +178,7 @@ TEST(Language, ACatalogueAskingForRightToLeftLeavesTheWindowsLeftToRight) {
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     {
         TestKit kit;
-        App app{LinkedMusic()};
+        App app{LinkedPlayer()};
         app.Main().Show();
         EXPECT_FALSE(app.Main().Window()->isRightToLeft());
         EXPECT_FALSE(app.Main().exitGame.Widget()->isRightToLeft());
@@ -202,7 +202,7 @@ protected:
     ProgramFolderForTest folder;
     Spoken spoken;
     TestKit kit;
-    App app{LinkedMusic()};
+    App app{LinkedPlayer()};
 };
 
 // A round in German: the windows show German and the rules read and write English.

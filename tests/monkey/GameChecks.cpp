@@ -10,7 +10,7 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shop/ShopWindow.h"
-#include "sound/Mci.h"
+#include "sound/player/Mci.h"
 
 namespace qtt::test {
 namespace {
@@ -32,7 +32,7 @@ bool PlainDigits(const std::string& text) {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The game's tune is open, playing or not.
-bool MusicOpen(std::string& mode) { return MciSendString("status yada mode", mode) == kMciOk; }
+bool MusicOpen(std::string& mode) { return MciSendString("status yada mode", mode) == kMusicOk; }
 
 // A settled score: its counter is neither waiting to run nor sliding the new number in.
 std::string CheckScore(const char* who, const Label& score, const Timer& counter) {

@@ -13,8 +13,8 @@
 #include <fstream>
 
 #include "Monkey.h"
-#include "sound/AudioOutput.h"
-#include "sound/BackgroundMusic.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/player/MusicLoop.h"
 
 namespace qtt::test {
 namespace {
@@ -86,7 +86,7 @@ TEST(MonkeyHunt, ChosenSeeds) {
     for (std::uint64_t seed = first; seed <= last; ++seed) {
         ProgramFolderForTest folder;
         TestKit kit;
-        App app{LinkedMusic()};
+        App app{LinkedPlayer()};
         app.Main().Show();
         Monkey monkey(app, kit, seed);
         monkey.Run(EventsPerSeed(10000));

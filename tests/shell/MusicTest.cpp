@@ -12,9 +12,9 @@
 
 #include "forms/Runtime.h"
 #include "settings/Settings.h"
-#include "sound/AudioOutput.h"
-#include "sound/BackgroundMusic.h"
-#include "sound/Mci.h"
+#include "sound/output/AudioOutput.h"
+#include "sound/player/Mci.h"
+#include "sound/player/MusicLoop.h"
 
 namespace qtt::test {
 namespace {

@@ -15,7 +15,7 @@ protected:
     void Settings(const std::string& text) { std::ofstream(folder.path / "tictac.ini") << text; }
     ProgramFolderForTest folder;
     TestKit kit;
-    App app{LinkedMusic()};
+    App app{LinkedPlayer()};
 };
 
 TEST_F(Startup, TheSplashOpensAloneThenTheShopThenTheMainWindow) {
@@ -73,7 +73,7 @@ TEST_F(Startup, AttackButtonsAreEnabledOnlyByExactlyOn) {
         SCOPED_TRACE(c.file ? c.file : "no file");
         std::filesystem::remove(folder.path / "tictac.ini");
         if (c.file) Settings(c.file);
-        App fresh{LinkedMusic()};
+        App fresh{LinkedPlayer()};
         fresh.Start();
         kit.RunFor(4);
         EXPECT_EQ(fresh.Main().killRandomSquare.Enabled(), c.random);

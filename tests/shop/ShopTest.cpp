@@ -40,7 +40,7 @@ TEST_F(Shop, EachItemForEachBuyer) {
     };
     for (const Purchase& c : cases) {
         SCOPED_TRACE(std::string(c.buyer) + " buys " + c.item);
-        App fresh{LinkedMusic()};
+        App fresh{LinkedPlayer()};
         fresh.Main().Show();
         MainWindow& m = fresh.Main();
         ShopWindow& s = fresh.Shop();

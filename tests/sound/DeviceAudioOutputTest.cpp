@@ -5,7 +5,7 @@
 #include "MemoryMusic.h"
 #include "OptionalAssert.h"
 #include "TestTune.h"
-#include "sound/AudioOutput.h"
+#include "sound/output/AudioOutput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sound/Mci.h"
+#include "sound/player/Mci.h"
 #include "MemoryMusic.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 std::string Send(const std::string& command) {
     std::string reply;
     const int code = MciSendString(command, reply);
-    return code == kMciOk ? reply : "error " + std::to_string(code);
+    return code == kMusicOk ? reply : "error " + std::to_string(code);
 }
 
 class MciTest : public test::MemoryMusicTest {
@@ -55,7 +55,7 @@ TEST_P(MciCommandTest, AnswersWithItsCodeAndOpensNothingElse) {
 
     EXPECT_EQ(MciSendString(command, reply), GetParam().code) << command;
 
-    if (GetParam().code != kMciOk) {
+    if (GetParam().code != kMusicOk) {
         EXPECT_EQ(reply, untouched);
     }
     EXPECT_EQ(Send("status other mode"), "error 3") << "no alias can be smuggled in";
@@ -65,46 +65,48 @@ TEST_P(MciCommandTest, AnswersWithItsCodeAndOpensNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     MciTexts, MciCommandTest,
     testing::Values(
-        CommandCase{"Open", R"(open "{P}" type sequencer alias yada)", kMciOk},
-        CommandCase{"OpenWithExtraBlanks", "open   \"{P}\"\ttype sequencer  alias yada  ", kMciOk},
-        CommandCase{"OpenInCapitals", R"(OPEN "{P}" TYPE Sequencer ALIAS yada)", kMciOk},
+        CommandCase{"Open", R"(open "{P}" type sequencer alias yada)", kMusicOk},
+        CommandCase{"OpenWithExtraBlanks", "open   \"{P}\"\ttype sequencer  alias yada  ",
+                    kMusicOk},
+        CommandCase{"OpenInCapitals", R"(OPEN "{P}" TYPE Sequencer ALIAS yada)", kMusicOk},
         CommandCase{"AliasSmuggledInPath", R"(open "{P}" alias other" type sequencer alias yada)",
-                    kMciBadSyntax},
+                    kMusicBadSyntax},
         CommandCase{"TypeSmuggledInPath", R"(open "{P}" type" type sequencer alias yada)",
-                    kMciBadSyntax},
+                    kMusicBadSyntax},
         CommandCase{"WholeCommandSmuggledInPath",
                     R"(open "{P}" type sequencer alias other "" type sequencer alias yada)",
-                    kMciBadSyntax},
+                    kMusicBadSyntax},
         CommandCase{"QuoteInsidePath", R"(open "{P}"x.mid" type sequencer alias yada)",
-                    kMciBadSyntax},
-        CommandCase{"UnterminatedQuotes", R"(open "{P} type sequencer alias yada)", kMciBadSyntax},
-        CommandCase{"UnquotedPath", "open {P} type sequencer alias yada", kMciBadSyntax},
-        CommandCase{"TrailingJunk", R"(open "{P}" type sequencer alias yada now)", kMciBadSyntax},
-        CommandCase{"OtherDeviceType", R"(open "{P}" type waveaudio alias yada)", kMciBadSyntax},
-        CommandCase{"QuoteEndsAlias", R"(open "{P}" type sequencer alias other")", kMciBadSyntax},
-        CommandCase{"QuotedAlias", R"(open "{P}" type sequencer alias "other")", kMciBadSyntax},
-        CommandCase{"NoAlias", R"(open "{P}" type sequencer)", kMciBadSyntax},
-        CommandCase{"EmptyPath", R"(open "" type sequencer alias yada)", kMciFileUnreadable},
-        CommandCase{"Empty", "", kMciBadSyntax},
-        CommandCase{"UnknownVerb", "rewind yada", kMciUnknownCommand},
-        CommandCase{"PlayWithoutAlias", "play", kMciBadSyntax},
-        CommandCase{"PlayFromElsewhere", "play yada from 2", kMciBadPosition},
-        CommandCase{"PlayFromNothing", "play yada from", kMciBadSyntax},
-        CommandCase{"OtherStatusItem", "status yada position", kMciBadSyntax},
-        CommandCase{"StatusOfUnknownAlias", "status nobody mode", kMciAliasNotOpen},
-        CommandCase{"StopUnknownAlias", "stop nobody", kMciAliasNotOpen},
-        CommandCase{"CloseUnknownAlias", "close nobody", kMciAliasNotOpen}),
+                    kMusicBadSyntax},
+        CommandCase{"UnterminatedQuotes", R"(open "{P} type sequencer alias yada)",
+                    kMusicBadSyntax},
+        CommandCase{"UnquotedPath", "open {P} type sequencer alias yada", kMusicBadSyntax},
+        CommandCase{"TrailingJunk", R"(open "{P}" type sequencer alias yada now)", kMusicBadSyntax},
+        CommandCase{"OtherDeviceType", R"(open "{P}" type waveaudio alias yada)", kMusicBadSyntax},
+        CommandCase{"QuoteEndsAlias", R"(open "{P}" type sequencer alias other")", kMusicBadSyntax},
+        CommandCase{"QuotedAlias", R"(open "{P}" type sequencer alias "other")", kMusicBadSyntax},
+        CommandCase{"NoAlias", R"(open "{P}" type sequencer)", kMusicBadSyntax},
+        CommandCase{"EmptyPath", R"(open "" type sequencer alias yada)", kMusicFileUnreadable},
+        CommandCase{"Empty", "", kMusicBadSyntax},
+        CommandCase{"UnknownVerb", "rewind yada", kMusicUnknownCommand},
+        CommandCase{"PlayWithoutAlias", "play", kMusicBadSyntax},
+        CommandCase{"PlayFromElsewhere", "play yada from 2", kMusicBadPosition},
+        CommandCase{"PlayFromNothing", "play yada from", kMusicBadSyntax},
+        CommandCase{"OtherStatusItem", "status yada position", kMusicBadSyntax},
+        CommandCase{"StatusOfUnknownAlias", "status nobody mode", kMusicAliasNotOpen},
+        CommandCase{"StopUnknownAlias", "stop nobody", kMusicAliasNotOpen},
+        CommandCase{"CloseUnknownAlias", "close nobody", kMusicAliasNotOpen}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MciTest, OneSequencerUnderOneAlias) {
     const std::string open = R"(open ")" + tune_ + R"(" type sequencer alias )";
     ASSERT_EQ(Send(open + "yada"), "");
 
-    EXPECT_EQ(Send(open + "yada"), "error " + std::to_string(kMciAliasInUse));
-    EXPECT_EQ(Send(open + "other"), "error " + std::to_string(kMciSequencerBusy));
+    EXPECT_EQ(Send(open + "yada"), "error " + std::to_string(kMusicAliasInUse));
+    EXPECT_EQ(Send(open + "other"), "error " + std::to_string(kMusicSequencerBusy));
 
     EXPECT_EQ(Send("close yada"), "");
-    EXPECT_EQ(Send("status yada mode"), "error " + std::to_string(kMciAliasNotOpen));
+    EXPECT_EQ(Send("status yada mode"), "error " + std::to_string(kMusicAliasNotOpen));
     EXPECT_EQ(Send(open + "other"), "") << "free again after closing";
 }
 
@@ -134,12 +136,12 @@ TEST_F(MciTest, ModeFollowsTheRenderedPiece) {
 
 TEST(MciErrorTextTest, EveryCodeHasItsOwnReadableText) {
     std::set<std::string> texts;
-    for (int code = kMciUnknownCommand; code <= kMciBadPosition; ++code) {
+    for (int code = kMusicUnknownCommand; code <= kMusicBadPosition; ++code) {
         const auto text = MciGetErrorString(code);
         EXPECT_EQ(text.find("%s"), std::string::npos) << code;
         texts.insert(text);
     }
-    EXPECT_EQ(texts.size(), static_cast<std::size_t>(kMciBadPosition));
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(kMusicBadPosition));
     EXPECT_NE(MciGetErrorString(999).find("999"), std::string::npos);
 }
 

@@ -4,7 +4,7 @@
 
 #include "MemoryMusic.h"
 
-#include "sound/Mci.h"
+#include "sound/player/Mci.h"
 
 #include <algorithm>
 #include <cmath>

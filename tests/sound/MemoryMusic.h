@@ -5,8 +5,8 @@
 #pragma once
 
 #include "TestTune.h"
-#include "sound/AudioOutput.h"
-#include "sound/MusicHost.h"
+#include "sound/face/MusicHost.h"
+#include "sound/output/AudioOutput.h"
 
 #include <gtest/gtest.h>
 

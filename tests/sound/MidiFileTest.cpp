@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sound/MidiFile.h"
+#include "sound/common/MidiFile.h"
 #include "OptionalAssert.h"
 #include "TestTune.h"
 

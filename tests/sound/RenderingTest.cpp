@@ -8,13 +8,13 @@
 #include "OptionalAssert.h"
 #include "OrdinaryUser.h"
 #include "paths/ProgramFiles.h"
-#include "sound/BackgroundMusic.h"
-#include "sound/Mci.h"
-#include "sound/MidiFile.h"
-#include "sound/RenderProcess.h"
-#include "sound/RenderStream.h"
-#include "sound/SoundFont.h"
-#include "sound/TuneCache.h"
+#include "sound/common/MidiFile.h"
+#include "sound/common/RenderStream.h"
+#include "sound/player/Mci.h"
+#include "sound/player/MusicLoop.h"
+#include "sound/player/RenderProcess.h"
+#include "sound/player/SoundFont.h"
+#include "sound/player/TuneCache.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 
 // The SoundFont view that lists only some presets: built from small made-up SoundFonts, then
 // read back by FluidSynth from the system's General MIDI set.
-#include "sound/SoundFontSubset.h"
+#include "sound/render/SoundFontSubset.h"
 #include "OptionalAssert.h"
-#include "sound/MidiFile.h"
-#include "sound/SoundFont.h"
-#include "sound/SoundFontLoader.h"
-#include "sound/Synthesizer.h"
+#include "sound/common/MidiFile.h"
+#include "sound/player/SoundFont.h"
+#include "sound/render/SoundFontLoader.h"
+#include "sound/render/Synthesizer.h"
 
 #include <fluidsynth.h>
 #include <gtest/gtest.h>

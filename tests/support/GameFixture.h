@@ -17,7 +17,7 @@
 #include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shop/ShopWindow.h"
-#include "sound/MusicPlayer.h"
+#include "sound/face/MusicPlayer.h"
 
 namespace qtt::test {
 
@@ -73,7 +73,7 @@ protected:
 
     ProgramFolderForTest folder;
     TestKit kit;
-    App app{LinkedMusic()};
+    App app{LinkedPlayer()};
 };
 
 } // namespace qtt::test
