@@ -9,6 +9,7 @@
 #include "attacks/Attacks.h"
 #include "core/GameState.h"
 #include "forms/FormSlot.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/SplashWindow.h"
 #include "shop/ShopWindow.h"
@@ -18,10 +19,8 @@
 
 namespace qtt {
 
-class MainWindow;
-
 // The program: its windows, created when first touched, and the game state they hold.
-class App : public ShopHost {
+class App : public ShopHost, public MainWindowHost, public SplashHost {
 public:
     // The music player is chosen by whoever puts the program together.
     explicit App(const MusicPlayer& music);
@@ -32,18 +31,18 @@ public:
     SplashWindow* Splash() const { return splash_.Existing(); }
     OptionsWindow* Options() const { return options_.Existing(); }
 
-    MainWindow& Main(); // created and loaded on first touch
+    MainWindow& Main() override; // created and loaded on first touch
     MainWindow* ExistingMain() const { return main_.get(); }
-    ShopWindow& Shop();
+    ShopWindow& Shop() override;
     GameState& Game() override;
-    Battlefield& Field();
+    Battlefield& Field() override;
     void ShowCutScene() override;
     SniperWindow* CutScene() const { return sniper_.Existing(); }
 
     // Hooks of the main window into the other subsystems.
-    void StartMusic();
-    void StopMusic();
-    void OpenOptions();
+    void StartMusic() override;
+    void StopMusic() override;
+    void OpenOptions() override;
 
 private:
     const MusicPlayer& music_;

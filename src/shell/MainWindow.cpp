@@ -13,7 +13,6 @@
 #include "core/ScoreCounter.h"
 #include "forms/MessageBox.h"
 #include "forms/Runtime.h"
-#include "shell/App.h"
 #include "shop/ShopWindow.h"
 
 namespace qtt {
@@ -69,7 +68,8 @@ Phrase BugsPhrase() {
             {kMailAddress}};
 }
 
-MainWindow::MainWindow(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), app_(app) {
+MainWindow::MainWindow(MainWindowHost& host)
+    : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), host_(host) {
     SetCaption(Title()); // the address is no part of the translation
     OnLoad = [this] { Form_Load(); };
     OnUnload = [this] { Form_Unload(); };
@@ -77,7 +77,7 @@ MainWindow::MainWindow(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}
     const auto topStrips = TopStrips();
     for (int n = 1; n <= 9; ++n) {
         const auto move = [this, n] {
-            if (!AttackUnderWay()) SquareMove(app_.Game(), n);
+            if (!AttackUnderWay()) SquareMove(host_.Game(), n);
         };
         bigLabels[static_cast<std::size_t>(n - 1)]->Click = move;
         topStrips[static_cast<std::size_t>(n - 1)]->Click = move;
@@ -86,21 +86,23 @@ MainWindow::MainWindow(App& app) : Form(kForm1, {kForm1Layout, kForm1LayoutSize}
     stop.Click = [this] { Stop_Click(); };
     exitGame.Click = [this] { Close(); };
     info.Click = [this] { Info_Click(); };
-    options.Click = [this] { app_.OpenOptions(); };
-    killRandomSquare.Click = [this] { KillRandomSquare(app_.Field()); };
-    squerpesSimplex.Click = [this] { SquerpesSimplex(app_.Field()); };
-    plannedWarfare.Click = [this] { OpenWarfarePanel(app_.Field()); };
+    options.Click = [this] { host_.OpenOptions(); };
+    killRandomSquare.Click = [this] { KillRandomSquare(host_.Field()); };
+    squerpesSimplex.Click = [this] { SquerpesSimplex(host_.Field()); };
+    plannedWarfare.Click = [this] { OpenWarfarePanel(host_.Field()); };
     for (const GridCell& cell : kStrikeGrid)
-        GetLabel(cell.label).Click = [this, target = cell.target] { Strike(app_.Field(), target); };
-    cancelAttack.Click = [this] { CancelAttack(app_.Field()); };
+        GetLabel(cell.label).Click = [this, target = cell.target] {
+            Strike(host_.Field(), target);
+        };
+    cancelAttack.Click = [this] { CancelAttack(host_.Field()); };
     const std::array<OptionButton*, 4> weapons = Weapons();
     for (int option = 1; option <= 4; ++option)
         weapons[static_cast<std::size_t>(option - 1)]->MouseMove = [this, option] {
-            ShowWeaponHelp(app_.Field(), option);
+            ShowWeaponHelp(host_.Field(), option);
         };
     scoreTimerX.OnTimer = [this] { ScoreCounterRun(scoreX, scoreTimerX); };
     scoreTimerO.OnTimer = [this] { ScoreCounterRun(scoreO, scoreTimerO); };
-    roundReset.OnTimer = [this] { RoundReset(app_.Game()); };
+    roundReset.OnTimer = [this] { RoundReset(host_.Game()); };
     MakeAccessible();
 }
 
@@ -115,24 +117,24 @@ void MainWindow::Form_Load() {
     SetHeight(kNormalHeight);
     CentreForm(*this);
     MakeTopmost(*this);
-    ShopWindow& shop = app_.Shop();
+    ShopWindow& shop = host_.Shop();
     shop.Show();
     shop.SetTop(Top());
     shop.SetLeft(Left() - kShopOffset);
 }
 
 void MainWindow::Form_Unload() {
-    app_.StopMusic();
+    host_.StopMusic();
     EndProgram();
 }
 
 void MainWindow::Start_Click() {
-    StartGame(app_.Game());
-    app_.StartMusic();
+    StartGame(host_.Game());
+    host_.StartMusic();
 }
 
 void MainWindow::Stop_Click() {
-    StopGame(app_.Game(), [this] { app_.StopMusic(); });
+    StopGame(host_.Game(), [this] { host_.StopMusic(); });
 }
 
 void MainWindow::Info_Click() {

@@ -11,7 +11,21 @@
 
 namespace qtt {
 
-class App;
+struct Battlefield;
+class ShopWindow;
+
+// What the main window asks of the program around it: the game it shows, the field its attacks
+// strike, the shop it places beside itself, the options and the music.
+class MainWindowHost {
+public:
+    virtual ~MainWindowHost() = default;
+    virtual GameState& Game() = 0;
+    virtual Battlefield& Field() = 0;
+    virtual ShopWindow& Shop() = 0;
+    virtual void OpenOptions() = 0;
+    virtual void StartMusic() = 0;
+    virtual void StopMusic() = 0;
+};
 
 extern const ControlSpec kForm1Layout[];
 extern const std::size_t kForm1LayoutSize;
@@ -24,7 +38,7 @@ inline constexpr const char* kMailAddress = "bugs@quarntactoe.example.org";
 // attacks uncover by growing the window.
 class MainWindow : public Form {
 public:
-    explicit MainWindow(App& app);
+    explicit MainWindow(MainWindowHost& host);
 
     // The board: big labels and the top strips across each cell, Square n in Label n.
     std::array<Label*, 9> BigLabels() const { return squares_; }
@@ -85,7 +99,7 @@ private:
     void Stop_Click();
     void Info_Click();
 
-    App& app_;
+    MainWindowHost& host_;
 };
 
 // The two Info boxes' texts, and the same as the player reads them.

@@ -8,7 +8,6 @@
 #include <array>
 
 #include "forms/Wait.h"
-#include "shell/App.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionSettings.h"
 
@@ -38,7 +37,7 @@ const ControlSpec kForm3Layout[] = {
 
 } // namespace
 
-SplashWindow::SplashWindow(App& app) : Form(kForm3, kForm3Layout), app_(app) {
+SplashWindow::SplashWindow(SplashHost& host) : Form(kForm3, kForm3Layout), host_(host) {
     OnLoad = [this] { Form_Load(); };
     // The picture, described for a screen reader in a few words.
     GetImage("Image1").SetAccessibleName(GAME_TEXT("Form3", "quarn tac toe"));
@@ -71,7 +70,7 @@ void SplashWindow::ShowLoading() {
     // Then applied to the attack buttons. The first touch of the main window creates it; its
     // Load shows the shop.
     for (std::size_t i = 0; i < allowed.size(); ++i) {
-        kAttackSwitches[i].button(app_.Main()).SetEnabled(allowed[i]);
+        kAttackSwitches[i].button(host_.Main()).SetEnabled(allowed[i]);
         if (i + 1 < allowed.size()) {
             AddDot();
             Wait(0.2);
@@ -81,7 +80,7 @@ void SplashWindow::ShowLoading() {
     Wait(0.3);
     SetState(WindowState::Minimised);
     Wait(0.1);
-    app_.Main().Show();
+    host_.Main().Show();
     loadingTimer.SetEnabled(false);
     Close();
 }

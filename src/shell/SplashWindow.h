@@ -8,13 +8,20 @@
 
 namespace qtt {
 
-class App;
+class MainWindow;
+
+// What the splash window asks of the program around it: the main window it makes ready.
+class SplashHost {
+public:
+    virtual ~SplashHost() = default;
+    virtual MainWindow& Main() = 0;
+};
 
 // The window the program opens with: a picture and a progress line for about three seconds,
 // while the attack settings are read and applied and the main window is made ready.
 class SplashWindow : public Form {
 public:
-    explicit SplashWindow(App& app);
+    explicit SplashWindow(SplashHost& host);
 
     Label& progress = GetLabel("Label1");
     Timer loadingTimer{"Timer1"}; // runs the loading once the window is up
@@ -24,7 +31,7 @@ private:
     void ShowLoading();
     void AddDot();
 
-    App& app_;
+    SplashHost& host_;
     std::string dots_; // the progress line's dots so far
 };
 
