@@ -23,6 +23,9 @@ from wayland import Weston
 from xsession import WINDOW_MANAGERS, Game, XSession
 
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
+# Each class starts three window managers and a compositor in turn.
+E2E_TIMEOUT = 300
+E2E_LABELS = "e2e,desktops"
 SCREEN = (1280, 1024)
 ALL_ON = "[Options]\nSound=Off\nPlayer=Human\nRandom=On\nSquerpes=On\nPlanned=On\n"
 CUT_SCENE = "quarn tac toe"  # the cut-scene has no caption: X names it by the program

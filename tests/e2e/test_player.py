@@ -24,11 +24,17 @@ RESET_TIMEOUT = 5
 
 
 class PlayingTheGame(GameTestCase):
+    """What the tests below share; each class is one CTest entry, a few games long."""
+
     def start_game(self, **kwargs):
         player = self.start(**kwargs)
         player.click(MAIN_TITLE, "Command1")
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn")
         return player
+
+
+class StartAndEnd(PlayingTheGame):
+    """Starting up, the options window and Exit."""
 
     def test_start_up_shows_the_splash_then_the_shop_and_the_main_window(self):
         player = self.start(wait_for_main=False)
@@ -40,6 +46,43 @@ class PlayingTheGame(GameTestCase):
         player.wait("the splash gone", lambda: "" not in player.reader.windows())
         self.assertEqual(player.text(MAIN_TITLE, STATUS), "Press Start")
         self.assertEqual(player.board(), EMPTY_BOARD)
+
+    def test_options_window_with_no_settings_file(self):
+        player = self.start(settings=None)
+        for attack in ("Command5", "Command6", "Command8"):
+            self.assertFalse(ENABLED & player.states(MAIN_TITLE, attack), attack)
+        self.assertIsNone(player.game.settings())
+        player.click(MAIN_TITLE, "Command7")
+        player.wait_window(OPTIONS_TITLE)
+        checked = {name for name in ("Check1", "Check2", "Check3", "Option1", "Option2",
+                                     "Option3", "Option4")
+                   if "checked" in player.states(OPTIONS_TITLE, name)}
+        self.assertEqual(checked, {"Option2", "Option4"})  # "Computer/Human" and "Off"
+        settings = player.wait("the settings file", player.game.settings)
+        self.assertEqual(re.findall(r"^(\w+)=(\w*)", settings, re.M),
+                         [("Random", "Off"), ("Squerpes", "Off"), ("Planned", "Off"),
+                          ("Sound", "Off"), ("Player", "Computer")])
+        # One click on "Random" writes it and enables its attack at once.
+        player.click(OPTIONS_TITLE, "Check1")
+        player.wait("Random checked", lambda: "checked" in player.states(OPTIONS_TITLE, "Check1"))
+        player.wait("Kill Random Square enabled",
+                    lambda: ENABLED <= player.states(MAIN_TITLE, "Command5"))
+        self.assertIn("Random=On", player.game.settings())
+
+    def test_exit_ends_the_program(self):
+        player = self.start()
+        player.click(MAIN_TITLE, "Command3")
+        deadline = time.monotonic() + 5
+        while player.game.process.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.02)
+        self.assertEqual(player.game.process.poll(), 0)
+        windows = self.session.windows()
+        self.assertNotIn(MAIN_TITLE, windows)
+        self.assertNotIn(SHOP_TITLE, windows)
+
+
+class Rounds(PlayingTheGame):
+    """Rounds won and drawn."""
 
     def test_a_round_won_by_x(self):
         listener = self.listen()
@@ -69,6 +112,10 @@ class PlayingTheGame(GameTestCase):
         player.wait_text(MAIN_TITLE, SCORE_X, "1")
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn", timeout=RESET_TIMEOUT)
         self.assertEqual(player.board(), EMPTY_BOARD)
+
+
+class AttacksAndShop(PlayingTheGame):
+    """The shop and an attack."""
 
     def test_the_bonus_key_then_purchases(self):
         listener = self.listen()
@@ -113,39 +160,6 @@ class PlayingTheGame(GameTestCase):
         board = player.board()
         self.assertIn(board[4], ("X", ""))
         self.assertEqual(board[:4] + board[5:], [""] * 8)
-
-    def test_options_window_with_no_settings_file(self):
-        player = self.start(settings=None)
-        for attack in ("Command5", "Command6", "Command8"):
-            self.assertFalse(ENABLED & player.states(MAIN_TITLE, attack), attack)
-        self.assertIsNone(player.game.settings())
-        player.click(MAIN_TITLE, "Command7")
-        player.wait_window(OPTIONS_TITLE)
-        checked = {name for name in ("Check1", "Check2", "Check3", "Option1", "Option2",
-                                     "Option3", "Option4")
-                   if "checked" in player.states(OPTIONS_TITLE, name)}
-        self.assertEqual(checked, {"Option2", "Option4"})  # "Computer/Human" and "Off"
-        settings = player.wait("the settings file", player.game.settings)
-        self.assertEqual(re.findall(r"^(\w+)=(\w*)", settings, re.M),
-                         [("Random", "Off"), ("Squerpes", "Off"), ("Planned", "Off"),
-                          ("Sound", "Off"), ("Player", "Computer")])
-        # One click on "Random" writes it and enables its attack at once.
-        player.click(OPTIONS_TITLE, "Check1")
-        player.wait("Random checked", lambda: "checked" in player.states(OPTIONS_TITLE, "Check1"))
-        player.wait("Kill Random Square enabled",
-                    lambda: ENABLED <= player.states(MAIN_TITLE, "Command5"))
-        self.assertIn("Random=On", player.game.settings())
-
-    def test_exit_ends_the_program(self):
-        player = self.start()
-        player.click(MAIN_TITLE, "Command3")
-        deadline = time.monotonic() + 5
-        while player.game.process.poll() is None and time.monotonic() < deadline:
-            time.sleep(0.02)
-        self.assertEqual(player.game.process.poll(), 0)
-        windows = self.session.windows()
-        self.assertNotIn(MAIN_TITLE, windows)
-        self.assertNotIn(SHOP_TITLE, windows)
 
 
 if __name__ == "__main__":

@@ -5,10 +5,15 @@
 """The private X servers the other tests stand on: each session has a server of its own however
 many start together, and that server keeps what its clients leave on it when they go."""
 import re
+import sys
 import threading
 import unittest
 
 from xsession import XSession
+
+# Every end-to-end script takes the game's folder first; these tests start no game.
+if len(sys.argv) > 1:
+    sys.argv.pop(1)
 
 TOGETHER = 6
 
