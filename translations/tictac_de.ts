@@ -6,22 +6,27 @@
     <message>
         <source>The Virus is spreading</source>
         <translation>Das Virus breitet sich aus</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>The Virus has ended</source>
         <translation>Das Virus ist erloschen</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>Destructiveness in its prime</source>
         <translation>Zerstörung in Bestform</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>A sweep of the line chosen</source>
         <translation>Fegt die gewählte Linie leer</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Destroy 1 square</source>
         <translation>Zerstört 1 Feld</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
@@ -34,62 +39,77 @@
     <message>
         <source>X&apos;s Turn</source>
         <translation>X ist dran</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O&apos;s Turn</source>
         <translation>O ist dran</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>X wins</source>
         <translation>X gewinnt</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O wins</source>
         <translation>O gewinnt</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Draw!</source>
         <translation>Remis!</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Turn Wasted</source>
         <translation>Zug vertan</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>WI</source>
         <translation>GE</translation>
+        <extra-shown-in>Label4</extra-shown-in>
     </message>
     <message>
         <source>NN</source>
         <translation>WON</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
     <message>
         <source>ER</source>
         <translation>NEN</translation>
+        <extra-shown-in>Label6</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - %1</source>
         <translation>quarn tac toe - %1</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>empty</source>
         <translation>leer</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Square %1</source>
         <translation>Feld %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target %1</source>
         <translation>Ziel %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>X&apos;s score</source>
         <translation>Punkte von X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s score</source>
         <translation>Punkte von O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Stats For Game</source>
@@ -169,6 +189,7 @@
     <message>
         <source>Program Options</source>
         <translation>Programmoptionen</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>Player Options</source>
@@ -224,18 +245,23 @@
     <message>
         <source>quarn tac toe</source>
         <translation>quarn tac toe</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
         <translation>Titelbild: ein Tic-Tac-Toe-Brett voller Kreuze und Kreise, von einer Explosion getroffen</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>-Loading Forms, Settings%1</source>
         <translation>-Lade Fenster, Einstellungen%1</translation>
+        <extra-longest-part>......</extra-longest-part>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
     <message>
         <source>Done, READY TO PLAY!?</source>
         <translation>Fertig, BEREIT ZUM SPIELEN!?</translation>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
 </context>
 <context>
@@ -243,6 +269,7 @@
     <message>
         <source>Item To Buy</source>
         <translation>Was kaufen?</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>X: $</source>
@@ -271,10 +298,12 @@
     <message>
         <source>X&apos;s money</source>
         <translation>Geld von X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s money</source>
         <translation>Geld von O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>
@@ -282,22 +311,27 @@
     <message>
         <source>Sniper</source>
         <translation>Scharfschütze</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>A rifleman kneels under a night sky, aiming</source>
         <translation>Ein Schütze kniet unter dem Nachthimmel und zielt</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Muzzle flash</source>
         <translation>Mündungsfeuer</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target</source>
         <translation>Zielscheibe</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>An archery target, hit in the centre</source>
         <translation>Eine Zielscheibe, mitten ins Schwarze getroffen</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>

@@ -6,22 +6,27 @@
     <message>
         <source>The Virus is spreading</source>
         <translation>El virus se propaga</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>The Virus has ended</source>
         <translation>El virus se ha extinguido</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>Destructiveness in its prime</source>
         <translation>Destrucción en estado puro</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>A sweep of the line chosen</source>
         <translation>Barre la línea elegida</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Destroy 1 square</source>
         <translation>Destruye 1 casilla</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
@@ -34,62 +39,77 @@
     <message>
         <source>X&apos;s Turn</source>
         <translation>Turno de X</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O&apos;s Turn</source>
         <translation>Turno de O</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>X wins</source>
         <translation>Gana X</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O wins</source>
         <translation>Gana O</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Draw!</source>
         <translation>¡Empate!</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Turn Wasted</source>
         <translation>Turno perdido</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>WI</source>
         <translation>GA</translation>
+        <extra-shown-in>Label4</extra-shown-in>
     </message>
     <message>
         <source>NN</source>
         <translation>NA</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
     <message>
         <source>ER</source>
         <translation>DOR</translation>
+        <extra-shown-in>Label6</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - %1</source>
         <translation>quarn tac toe - %1</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>empty</source>
         <translation>vacía</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Square %1</source>
         <translation>Casilla %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target %1</source>
         <translation>Blanco %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>X&apos;s score</source>
         <translation>Puntos de X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s score</source>
         <translation>Puntos de O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Stats For Game</source>
@@ -169,6 +189,7 @@
     <message>
         <source>Program Options</source>
         <translation>Opciones del programa</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>Player Options</source>
@@ -224,18 +245,23 @@
     <message>
         <source>quarn tac toe</source>
         <translation>quarn tac toe</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
         <translation>Imagen del título: un tablero de tres en raya de cruces y círculos, alcanzado por una explosión</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>-Loading Forms, Settings%1</source>
         <translation>-Cargando ventanas, ajustes%1</translation>
+        <extra-longest-part>......</extra-longest-part>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
     <message>
         <source>Done, READY TO PLAY!?</source>
         <translation>Hecho, ¿¡LISTO PARA JUGAR!?</translation>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
 </context>
 <context>
@@ -243,6 +269,7 @@
     <message>
         <source>Item To Buy</source>
         <translation>¿Qué compras?</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>X: $</source>
@@ -271,10 +298,12 @@
     <message>
         <source>X&apos;s money</source>
         <translation>Dinero de X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s money</source>
         <translation>Dinero de O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>
@@ -282,22 +311,27 @@
     <message>
         <source>Sniper</source>
         <translation>Francotirador</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>A rifleman kneels under a night sky, aiming</source>
         <translation>Un tirador arrodillado apunta bajo el cielo nocturno</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Muzzle flash</source>
         <translation>Fogonazo</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target</source>
         <translation>Diana</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>An archery target, hit in the centre</source>
         <translation>Una diana de tiro con arco, con un impacto en el centro</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>

@@ -6,22 +6,27 @@
     <message>
         <source>The Virus is spreading</source>
         <translation>Het virus verspreidt zich</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>The Virus has ended</source>
         <translation>Het virus is uitgeraasd</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>Destructiveness in its prime</source>
         <translation>Vernietiging op z&apos;n best</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>A sweep of the line chosen</source>
         <translation>Veegt de gekozen lijn leeg</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Destroy 1 square</source>
         <translation>Vernietigt 1 vak</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
@@ -34,62 +39,77 @@
     <message>
         <source>X&apos;s Turn</source>
         <translation>X is aan zet</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O&apos;s Turn</source>
         <translation>O is aan zet</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>X wins</source>
         <translation>X wint</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O wins</source>
         <translation>O wint</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Draw!</source>
         <translation>Gelijkspel!</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Turn Wasted</source>
         <translation>Beurt verspild</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>WI</source>
         <translation>WIN</translation>
+        <extra-shown-in>Label4</extra-shown-in>
     </message>
     <message>
         <source>NN</source>
         <translation>NA</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
     <message>
         <source>ER</source>
         <translation>AR</translation>
+        <extra-shown-in>Label6</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - %1</source>
         <translation>quarn tac toe - %1</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>empty</source>
         <translation>leeg</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Square %1</source>
         <translation>Vak %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target %1</source>
         <translation>Doel %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>X&apos;s score</source>
         <translation>Score van X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s score</source>
         <translation>Score van O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Stats For Game</source>
@@ -169,6 +189,7 @@
     <message>
         <source>Program Options</source>
         <translation>Programma-opties</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>Player Options</source>
@@ -224,18 +245,23 @@
     <message>
         <source>quarn tac toe</source>
         <translation>quarn tac toe</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
         <translation>Titelplaat: een boter-kaas-en-eierenbord vol kruisjes en rondjes, getroffen door een explosie</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>-Loading Forms, Settings%1</source>
         <translation>-Vensters, instellingen laden%1</translation>
+        <extra-longest-part>......</extra-longest-part>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
     <message>
         <source>Done, READY TO PLAY!?</source>
         <translation>Voltooid, KLAAR OM TE SPELEN!?</translation>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
 </context>
 <context>
@@ -243,6 +269,7 @@
     <message>
         <source>Item To Buy</source>
         <translation>Wat kopen?</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>X: $</source>
@@ -271,10 +298,12 @@
     <message>
         <source>X&apos;s money</source>
         <translation>Geld van X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s money</source>
         <translation>Geld van O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>
@@ -282,22 +311,27 @@
     <message>
         <source>Sniper</source>
         <translation>Sluipschutter</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>A rifleman kneels under a night sky, aiming</source>
         <translation>Een schutter knielt onder de nachtelijke hemel en legt aan</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Muzzle flash</source>
         <translation>Mondingsvuur</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target</source>
         <translation>Schietschijf</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>An archery target, hit in the centre</source>
         <translation>Een schietschijf, midden in de roos geraakt</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>

@@ -6,22 +6,27 @@
     <message>
         <source>The Virus is spreading</source>
         <translation>Wirus się rozprzestrzenia</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>The Virus has ended</source>
         <translation>Wirus wygasł</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>Destructiveness in its prime</source>
         <translation>Zniszczenie w najczystszej postaci</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>A sweep of the line chosen</source>
         <translation>Czyści wybraną linię</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Destroy 1 square</source>
         <translation>Niszczy 1 pole</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
@@ -34,62 +39,77 @@
     <message>
         <source>X&apos;s Turn</source>
         <translation>Ruch X</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O&apos;s Turn</source>
         <translation>Ruch O</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>X wins</source>
         <translation>Wygrywa X</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O wins</source>
         <translation>Wygrywa O</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Draw!</source>
         <translation>Remis!</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Turn Wasted</source>
         <translation>Ruch stracony</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>WI</source>
         <translation>WY</translation>
+        <extra-shown-in>Label4</extra-shown-in>
     </message>
     <message>
         <source>NN</source>
         <translation>GRA</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
     <message>
         <source>ER</source>
         <translation>NA</translation>
+        <extra-shown-in>Label6</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - %1</source>
         <translation>quarn tac toe - %1</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>empty</source>
         <translation>puste</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Square %1</source>
         <translation>Pole %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target %1</source>
         <translation>Cel %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>X&apos;s score</source>
         <translation>Punkty X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s score</source>
         <translation>Punkty O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Stats For Game</source>
@@ -169,6 +189,7 @@
     <message>
         <source>Program Options</source>
         <translation>Opcje programu</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>Player Options</source>
@@ -224,18 +245,23 @@
     <message>
         <source>quarn tac toe</source>
         <translation>quarn tac toe</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
         <translation>Obraz tytułowy: plansza do kółka i krzyżyka pełna krzyżyków i kółek, trafiona wybuchem</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>-Loading Forms, Settings%1</source>
         <translation>-Ładuję okna, ustawienia%1</translation>
+        <extra-longest-part>......</extra-longest-part>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
     <message>
         <source>Done, READY TO PLAY!?</source>
         <translation>Gotowe, GRAMY!?</translation>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
 </context>
 <context>
@@ -243,6 +269,7 @@
     <message>
         <source>Item To Buy</source>
         <translation>Co kupujesz?</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>X: $</source>
@@ -271,10 +298,12 @@
     <message>
         <source>X&apos;s money</source>
         <translation>Pieniądze X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s money</source>
         <translation>Pieniądze O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>
@@ -282,22 +311,27 @@
     <message>
         <source>Sniper</source>
         <translation>Snajper</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>A rifleman kneels under a night sky, aiming</source>
         <translation>Strzelec klęczy pod nocnym niebem i celuje</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Muzzle flash</source>
         <translation>Błysk wystrzału</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target</source>
         <translation>Tarcza</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>An archery target, hit in the centre</source>
         <translation>Tarcza łucznicza trafiona w sam środek</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>

@@ -6,22 +6,27 @@
     <message>
         <source>The Virus is spreading</source>
         <translation>O vírus está se espalhando</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>The Virus has ended</source>
         <translation>O vírus acabou</translation>
+        <extra-shown-in>Label15</extra-shown-in>
     </message>
     <message>
         <source>Destructiveness in its prime</source>
         <translation>Destruição no auge</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>A sweep of the line chosen</source>
         <translation>Varre a linha escolhida</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Destroy 1 square</source>
         <translation>Destrói 1 casa</translation>
+        <extra-shown-in>Label26</extra-shown-in>
     </message>
     <message>
         <source>Click an attack method and hit a square to attack, click the cancel option to forget planned warfare</source>
@@ -34,62 +39,77 @@
     <message>
         <source>X&apos;s Turn</source>
         <translation>Vez do X</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O&apos;s Turn</source>
         <translation>Vez do O</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>X wins</source>
         <translation>X venceu</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>O wins</source>
         <translation>O venceu</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Draw!</source>
         <translation>Empate!</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>Turn Wasted</source>
         <translation>Vez perdida</translation>
+        <extra-shown-in>Label10</extra-shown-in>
     </message>
     <message>
         <source>WI</source>
         <translation>VEN</translation>
+        <extra-shown-in>Label4</extra-shown-in>
     </message>
     <message>
         <source>NN</source>
         <translation>CE</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
     <message>
         <source>ER</source>
         <translation>DOR</translation>
+        <extra-shown-in>Label6</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - %1</source>
         <translation>quarn tac toe - %1</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>empty</source>
         <translation>vazia</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Square %1</source>
         <translation>Casa %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target %1</source>
         <translation>Alvo %1</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>X&apos;s score</source>
         <translation>Pontos do X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s score</source>
         <translation>Pontos do O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Stats For Game</source>
@@ -169,6 +189,7 @@
     <message>
         <source>Program Options</source>
         <translation>Opções do programa</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>Player Options</source>
@@ -224,18 +245,23 @@
     <message>
         <source>quarn tac toe</source>
         <translation>quarn tac toe</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Title picture: a tic-tac-toe board of crosses and noughts, hit by an explosion</source>
         <translation>Imagem do título: um tabuleiro de jogo da velha cheio de xis e bolinhas, atingido por uma explosão</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>-Loading Forms, Settings%1</source>
         <translation>-Carregando janelas, configurações%1</translation>
+        <extra-longest-part>......</extra-longest-part>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
     <message>
         <source>Done, READY TO PLAY!?</source>
         <translation>Pronto, BORA JOGAR!?</translation>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
 </context>
 <context>
@@ -243,6 +269,7 @@
     <message>
         <source>Item To Buy</source>
         <translation>O que comprar?</translation>
+        <extra-shown-in>title bar</extra-shown-in>
     </message>
     <message>
         <source>X: $</source>
@@ -271,10 +298,12 @@
     <message>
         <source>X&apos;s money</source>
         <translation>Dinheiro do X</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>O&apos;s money</source>
         <translation>Dinheiro do O</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>
@@ -282,22 +311,27 @@
     <message>
         <source>Sniper</source>
         <translation>Sniper</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>A rifleman kneels under a night sky, aiming</source>
         <translation>Um atirador ajoelhado mira sob o céu noturno</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Muzzle flash</source>
         <translation>Clarão do disparo</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>Target</source>
         <translation>Alvo</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
     <message>
         <source>An archery target, hit in the centre</source>
         <translation>Um alvo de tiro com arco, atingido bem no centro</translation>
+        <extra-read-by>screen reader</extra-read-by>
     </message>
 </context>
 <context>

@@ -14,7 +14,9 @@
 namespace qtt {
 namespace {
 
+//~ shown-in Label15
 const std::string kSpreading = GAME_TEXT("Form1", "The Virus is spreading");
+//~ shown-in Label15
 const std::string kEnded = GAME_TEXT("Form1", "The Virus has ended");
 
 // Where the virus goes from each start square. The start square is erased first; the paths

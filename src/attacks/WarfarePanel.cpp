@@ -14,8 +14,11 @@ namespace {
 
 // The help text while the mouse is over each weapon option, from Atomic Bomb to Cancel Attack.
 const std::string kHelpTexts[] = {
+    //~ shown-in Label26
     GAME_TEXT("Form1", "Destructiveness in its prime"),
+    //~ shown-in Label26
     GAME_TEXT("Form1", "A sweep of the line chosen"),
+    //~ shown-in Label26
     GAME_TEXT("Form1", "Destroy 1 square"),
     GAME_TEXT("Form1", "Click an attack method and hit a square to attack, click the cancel "
                        "option to forget planned warfare"),

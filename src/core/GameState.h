@@ -33,11 +33,17 @@ struct GameState {
 
 namespace text {
 inline const std::string kPressStart = GAME_TEXT("Form1", "Press Start");
+//~ shown-in Label10
 inline const std::string kXsTurn = GAME_TEXT("Form1", "X's Turn");
+//~ shown-in Label10
 inline const std::string kOsTurn = GAME_TEXT("Form1", "O's Turn");
+//~ shown-in Label10
 inline const std::string kXWins = GAME_TEXT("Form1", "X wins");
+//~ shown-in Label10
 inline const std::string kOWins = GAME_TEXT("Form1", "O wins");
+//~ shown-in Label10
 inline const std::string kDraw = GAME_TEXT("Form1", "Draw!");
+//~ shown-in Label10
 inline const std::string kTurnWasted = GAME_TEXT("Form1", "Turn Wasted");
 inline const std::string kNothingPending = "0";
 } // namespace text

@@ -55,8 +55,11 @@ bool OutcomeCheck(GameState& game, const std::string& mark, int n) {
     const Player player = PlayerOf(game, mark);
     if (CompletesLine(game, mark, n)) {
         // The banner across the middle row, a piece a square.
+        //~ shown-in Label4
         game.Square(4).SetCaption(GAME_TEXT("Form1", "WI"));
+        //~ shown-in Label5
         game.Square(5).SetCaption(GAME_TEXT("Form1", "NN"));
+        //~ shown-in Label6
         game.Square(6).SetCaption(GAME_TEXT("Form1", "ER"));
         game.status.SetCaption(player.winText);
         Reward(game, player);

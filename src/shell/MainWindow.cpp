@@ -18,6 +18,7 @@
 namespace qtt {
 namespace {
 
+//~ shown-in title bar
 Phrase Title() { return {GAME_TEXT("Form1", "quarn tac toe - %1"), {kWebAddress}}; }
 
 const FormSpec kForm1{.name = "Form1",

@@ -19,6 +19,7 @@ std::string Number(int n) { return std::to_string(n); }
 
 // A square reads its mark, the banner piece it holds, or "empty".
 std::string SquareContent(const std::string& caption) {
+    //~ read-by screen reader
     return caption.empty() ? GAME_TEXT("Form1", "empty") : caption;
 }
 
@@ -31,13 +32,17 @@ void MainWindow::MakeAccessible() {
     const auto topStrips = TopStrips();
     for (int n = 1; n <= 9; ++n) {
         Label& square = *bigLabels[static_cast<std::size_t>(n - 1)];
+        //~ read-by screen reader
         square.SetAccessibleName(Phrase{GAME_TEXT("Form1", "Square %1"), {Number(n)}});
         square.DescribeBy(SquareContent);
         // The strip across the top of a cell is the same square again, for the mouse only.
         topStrips[static_cast<std::size_t>(n - 1)]->SetAccessibleHidden(true);
+        //~ read-by screen reader
         StrikeCell(n).SetAccessibleName(Phrase{GAME_TEXT("Form1", "Target %1"), {Number(n)}});
     }
+    //~ read-by screen reader
     scoreX.SetAccessibleName(GAME_TEXT("Form1", "X's score"));
+    //~ read-by screen reader
     scoreO.SetAccessibleName(GAME_TEXT("Form1", "O's score"));
     scoreX.DescribeBy(AsShown);
     scoreO.DescribeBy(AsShown);

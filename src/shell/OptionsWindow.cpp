@@ -11,6 +11,7 @@ namespace qtt {
 namespace {
 
 const FormSpec kForm2{.name = "Form2",
+                      //~ shown-in title bar
                       .caption = GAME_TEXT("Form2", "Program Options"),
                       .border = Border::FixedSingle,
                       .clientWidth = 5655,

@@ -40,7 +40,9 @@ const ControlSpec kForm3Layout[] = {
 SplashWindow::SplashWindow(SplashHost& host) : Form(kForm3, kForm3Layout), host_(host) {
     OnLoad = [this] { Form_Load(); };
     // The picture, described for a screen reader in a few words.
+    //~ read-by screen reader
     GetImage("Image1").SetAccessibleName(GAME_TEXT("Form3", "quarn tac toe"));
+    //~ read-by screen reader
     GetImage("Image1").SetAccessibleDescription(
         GAME_TEXT("Form3", "Title picture: a tic-tac-toe board of crosses and noughts, hit by an "
                            "explosion"));
@@ -55,6 +57,8 @@ void SplashWindow::Form_Load() {
 
 void SplashWindow::AddDot() {
     dots_ += '.';
+    //~ shown-in Label1
+    //~ longest-part ......
     progress.SetCaption(Phrase{GAME_TEXT("Form3", "-Loading Forms, Settings%1"), {dots_}});
 }
 
@@ -76,6 +80,7 @@ void SplashWindow::ShowLoading() {
             Wait(0.2);
         }
     }
+    //~ shown-in Label1
     progress.SetCaption(GAME_TEXT("Form3", "Done, READY TO PLAY!?"));
     Wait(0.3);
     SetState(WindowState::Minimised);

@@ -9,6 +9,7 @@ namespace qtt {
 namespace {
 
 const FormSpec kForm4{.name = "Form4",
+                      //~ shown-in title bar
                       .caption = GAME_TEXT("Form4", "Item To Buy"),
                       .border = Border::FixedSingle,
                       .clientWidth = 2655,
@@ -44,7 +45,9 @@ ShopWindow::ShopWindow(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host)
     for (OptionButton* option : {&sniper, &takeASquare, &hydrogenBomb})
         option->KeyPress = [this](int keyAscii) { Option_KeyPress(keyAscii); };
     // A screen reader reads each amount with its owner; the captions stay "0", "50", ...
+    //~ read-by screen reader
     moneyX.SetAccessibleName(GAME_TEXT("Form4", "X's money"));
+    //~ read-by screen reader
     moneyO.SetAccessibleName(GAME_TEXT("Form4", "O's money"));
     for (Label* money : {&moneyX, &moneyO})
         money->DescribeBy([](const std::string& amount) { return amount; });

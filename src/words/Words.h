@@ -11,6 +11,12 @@
 // English one: the game reads and writes English, and the windows show its translation. `where`
 // is the designer name of the window that shows it ("Form1"), or "MsgBox" for message boxes; any
 // other does not compile (see MarkedText).
+//
+// A text that is no control's caption in its window's layout says where it goes on a line of its
+// own just before its statement, which lupdate keeps in the catalogues for the translators and
+// the fit test reads to measure it: `//~ shown-in Label10` (a control set while playing; with
+// `//~ longest-part ......`, the longest its %1 gets), `//~ shown-in title bar`, or
+// `//~ read-by screen reader`. A marked text with none of these fails the fit test.
 #define GAME_TEXT(where, text) ::qtt::MarkedText(where, text)
 
 namespace qtt {

@@ -4,10 +4,12 @@
 
 // Every text of every window, in English and in every language the game speaks, fits its control
 // at the game's font: the windows keep their places and sizes, so the wording is chosen to fit.
-// Texts set while playing (the status line, the virus, the weapon help, the banner, the splash's
-// progress) are measured in the control that shows them.
+// Every other marked text, as the catalogues list them, is measured in the control its source says
+// it is shown in (`//~ shown-in Label10`), so that a text set while playing cannot go unmeasured:
+// one that says nothing of where it goes fails.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,9 +18,12 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "core/GameState.h"
@@ -91,11 +96,45 @@ Fit Measure(const Control& control, const std::string& shown) {
     return fit;
 }
 
-// The texts the game sets while playing, by the control that shows them.
-struct PlayedTexts {
-    Label* control;
-    std::vector<std::string> texts;
+// A marked text as the catalogues hold it, with what its source says of where it goes.
+struct Marked {
+    std::string where; // the window's name, or "MsgBox"
+    std::string english;
+    std::string shownIn;     // a control of the window, or "title bar"
+    std::string readBy;      // "screen reader" for a text no one sees
+    std::string longestPart; // the longest its %1 gets
 };
+
+// Every marked text: the catalogues all hold the same ones, so the first language's is read.
+std::vector<Marked> MarkedTexts() {
+    QFile file(QStringLiteral(QTT_TRANSLATIONS_DIR "/tictac_%1.ts").arg(kLanguages[0]));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<Marked> marked;
+    std::string where;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto name = xml.name();
+        const auto text = [&xml] {
+            return xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+        };
+        if (name == u"name") {
+            where = text();
+        } else if (name == u"message") {
+            marked.push_back({where, {}, {}, {}, {}});
+        } else if (name == u"source" && !marked.empty()) {
+            marked.back().english = text();
+        } else if (name == u"extra-shown-in" && !marked.empty()) {
+            marked.back().shownIn = text();
+        } else if (name == u"extra-read-by" && !marked.empty()) {
+            marked.back().readBy = text();
+        } else if (name == u"extra-longest-part" && !marked.empty()) {
+            marked.back().longestPart = text();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return marked;
+}
 
 class Fits : public ::testing::TestWithParam<std::string> {
 protected:
@@ -110,42 +149,37 @@ protected:
         return {&app.Main(), app.Options(), app.Splash(), &app.Shop(), app.CutScene()};
     }
 
-    std::vector<PlayedTexts> Played() {
-        MainWindow& main = app.Main();
-        std::string dots;
-        std::vector<std::string> progress{GAME_TEXT("Form3", "Done, READY TO PLAY!?")};
-        for (int dot = 0; dot < 6; ++dot)
-            progress.push_back(
-                English({GAME_TEXT("Form3", "-Loading Forms, Settings%1"), {dots += "."}}));
-        return {
-            {&main.status,
-             {text::kPressStart, text::kXsTurn, text::kOsTurn, text::kXWins, text::kOWins,
-              text::kDraw, text::kTurnWasted}},
-            {&main.virusMessage,
-             {GAME_TEXT("Form1", "The Virus is spreading"),
-              GAME_TEXT("Form1", "The Virus has ended")}},
-            {&main.weaponHelp,
-             {GAME_TEXT("Form1", "Destructiveness in its prime"),
-              GAME_TEXT("Form1", "A sweep of the line chosen"),
-              GAME_TEXT("Form1", "Destroy 1 square")}},
-            {&app.Game().Square(4), {GAME_TEXT("Form1", "WI")}},
-            {&app.Game().Square(5), {GAME_TEXT("Form1", "NN")}},
-            {&app.Game().Square(6), {GAME_TEXT("Form1", "ER")}},
-            {&app.Splash()->progress, progress},
-        };
+    Form& Window(const std::string& name) {
+        for (Form* window : Windows())
+            if (window->Name() == name) return *window;
+        throw std::out_of_range("no window " + name);
     }
 
     std::vector<Fit> MeasureAll() {
         std::vector<Fit> fits;
+        std::set<std::pair<std::string, std::string>> laidOut; // window, caption as shown
         for (Form* window : Windows())
             for (Control* control : window->Controls()) {
                 const std::string shown = ShownCaption(*control);
-                if (!shown.empty()) fits.push_back(Measure(*control, shown));
+                if (shown.empty()) continue;
+                fits.push_back(Measure(*control, shown));
+                laidOut.emplace(window->Name(), shown);
             }
-        for (const PlayedTexts& played : Played())
-            for (const std::string& english : played.texts)
-                fits.push_back(
-                    Measure(*played.control, Shown(played.control->Where().c_str(), english)));
+        for (const Marked& text : MarkedTexts()) {
+            // Message boxes grow to their text; a window manager elides a long title; a
+            // description is only heard.
+            if (text.where == "MsgBox" || text.shownIn == "title bar" || !text.readBy.empty())
+                continue;
+            if (!text.shownIn.empty()) {
+                const Control& control = Window(text.where).Get(text.shownIn);
+                const std::string shown =
+                    Fill(Shown(text.where.c_str(), text.english), {text.longestPart});
+                fits.push_back(Measure(control, shown));
+            } else if (!laidOut.contains({text.where, Shown(text.where.c_str(), text.english)})) {
+                ADD_FAILURE() << text.where << " \"" << text.english
+                              << "\" is measured nowhere: say where it goes (see GAME_TEXT)";
+            }
+        }
         return fits;
     }
 
