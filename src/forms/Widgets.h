@@ -49,7 +49,8 @@ public:
     const QString& Heard() const { return heard_; }
     void SetLive(bool live) { live_ = live; }
     bool Live() const { return live_; }
-    // A live label's latest announcement, read as a notification inside it (Widgets.cpp).
+    // A live label's latest announcement, read as a notification inside it
+    // (LabelAnnouncements.cpp).
     QAccessibleInterface* Announcement();
     void SetAccessibleHidden(bool hidden) { hidden_ = hidden; }
     bool AccessibleHidden() const { return hidden_; }
