@@ -177,8 +177,10 @@ public:
 
     QStringList actionNames() const override {
         if (!Actionable()) return {};
-        return QStringList{Button()->isCheckable() ? toggleAction() : pressAction()} +
-               QAccessibleWidget::actionNames();
+        QStringList names;
+        if (Button()->isCheckable()) names << toggleAction();
+        if (!Button()->isCheckable() || OffersPressBesideToggle()) names << pressAction();
+        return names + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override {
@@ -198,6 +200,11 @@ public:
 
 private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+    // Qt reads a check box as offering Press beside Toggle by 6.8; 6.4 offers Toggle alone. An
+    // option button offers Toggle alone in both.
+    bool OffersPressBesideToggle() const {
+        return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && !Button()->autoExclusive();
+    }
     bool Actionable() const { return widget()->isEnabled() && ShownInWindow(*widget()); }
 };
 
