@@ -26,9 +26,9 @@ from player import Player  # noqa: E402
 
 ENTRY, SCREENSHOT = sys.argv[1:3]
 del sys.argv[1:3]
-STATUS = "Label10"
-MONEY_X, MONEY_O = "Label3", "Label4"
-SCORE_X = "Label13"
+STATUS = "status"
+MONEY_X, MONEY_O = "moneyX", "moneyO"
+SCORE_X = "scoreX"
 
 
 def menu_command(entry):
@@ -85,7 +85,7 @@ class InstalledGameTest(unittest.TestCase):
         player.wait_main_window()
         player.wait("the splash gone", lambda: "" not in player.reader.windows())
         self.assertEqual(player.text(MAIN_TITLE, STATUS), "Press Start")
-        player.click(MAIN_TITLE, "Command1")
+        player.click(MAIN_TITLE, "start")
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn")
         player.play(1, 4, 2, 5, 3)
         player.wait_text(MAIN_TITLE, STATUS, "X wins")
@@ -99,7 +99,7 @@ class InstalledGameTest(unittest.TestCase):
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn", timeout=5)
         self.assertEqual(player.board(), [""] * 9)
         # Exit ends the program.
-        player.click(MAIN_TITLE, "Command3")
+        player.click(MAIN_TITLE, "exitGame")
         deadline = time.monotonic() + 5
         while game.process.poll() is None and time.monotonic() < deadline:
             time.sleep(0.02)

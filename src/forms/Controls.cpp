@@ -19,8 +19,9 @@ namespace qtt {
 
 Control::Control(const ControlSpec& design, QWidget* widget)
     : caption_(design.caption), widget_(widget),
-      where_(widget->window()->objectName().toStdString()), name_(design.name), kind_(design.kind),
-      left_(design.left), top_(design.top), width_(design.width), height_(design.height) {}
+      where_(widget->window()->objectName().toStdString()), name_(design.name),
+      laidOut_(design.caption), kind_(design.kind), left_(design.left), top_(design.top),
+      width_(design.width), height_(design.height) {}
 
 Control::~Control() = default;
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "forms/Layout.h"
 #include "words/Words.h"
@@ -23,6 +24,12 @@ public:
 
     const std::string& Name() const { return name_; }
     Kind ControlKind() const { return kind_; }
+    // The name the game's code knows the control by ("status"), bound beside its window's layout;
+    // empty for a control no code reads. Tests address controls by it.
+    const std::string& Role() const { return role_; }
+    void SetRole(std::string role) { role_ = std::move(role); }
+    // The English caption the layout gives the control.
+    const std::string& LaidOutCaption() const { return laidOut_; }
     // The designer name of the window the control stands in: where its texts are translated.
     const std::string& Where() const { return where_; }
 
@@ -67,6 +74,8 @@ protected:
 private:
     std::string where_;
     std::string name_;
+    std::string role_;
+    std::string laidOut_;
     Kind kind_;
     double left_, top_, width_, height_;
 };

@@ -136,19 +136,34 @@ Control& Form::Get(const std::string& name) const {
     return *it->second;
 }
 
-template <class T> T& Form::As(const std::string& name) const {
+template <class T> T& Form::As(const std::string& name, const std::string& role) const {
     auto* control = dynamic_cast<T*>(&Get(name));
     if (!control) throw std::logic_error(name_ + "." + name + " is another kind of control");
+    if (!role.empty()) control->SetRole(role);
     return *control;
 }
 
-Label& Form::GetLabel(const std::string& name) const { return As<Label>(name); }
-CommandButton& Form::GetButton(const std::string& name) const { return As<CommandButton>(name); }
-OptionButton& Form::GetOption(const std::string& name) const { return As<OptionButton>(name); }
-CheckBox& Form::GetCheck(const std::string& name) const { return As<CheckBox>(name); }
-Frame& Form::GetFrame(const std::string& name) const { return As<Frame>(name); }
-TextBox& Form::GetText(const std::string& name) const { return As<TextBox>(name); }
-Image& Form::GetImage(const std::string& name) const { return As<Image>(name); }
+Label& Form::GetLabel(const std::string& name, const std::string& role) const {
+    return As<Label>(name, role);
+}
+CommandButton& Form::GetButton(const std::string& name, const std::string& role) const {
+    return As<CommandButton>(name, role);
+}
+OptionButton& Form::GetOption(const std::string& name, const std::string& role) const {
+    return As<OptionButton>(name, role);
+}
+CheckBox& Form::GetCheck(const std::string& name, const std::string& role) const {
+    return As<CheckBox>(name, role);
+}
+Frame& Form::GetFrame(const std::string& name, const std::string& role) const {
+    return As<Frame>(name, role);
+}
+TextBox& Form::GetText(const std::string& name, const std::string& role) const {
+    return As<TextBox>(name, role);
+}
+Image& Form::GetImage(const std::string& name, const std::string& role) const {
+    return As<Image>(name, role);
+}
 
 void Form::SetTabOrder(std::initializer_list<Control*> controls) {
     QWidget* previous = nullptr;

@@ -87,14 +87,16 @@ public:
     // keypad's come here first: with Num Lock off its digits are arrows to the focused control.
     std::function<bool(const KeyStroke&)> KeyDown;
 
+    // A control by its designer name. Given a role, the name the code binds the control by
+    // ("status"), the control keeps it: tests address controls by their roles.
     Control& Get(const std::string& name) const;
-    Label& GetLabel(const std::string& name) const;
-    CommandButton& GetButton(const std::string& name) const;
-    OptionButton& GetOption(const std::string& name) const;
-    CheckBox& GetCheck(const std::string& name) const;
-    Frame& GetFrame(const std::string& name) const;
-    TextBox& GetText(const std::string& name) const;
-    Image& GetImage(const std::string& name) const;
+    Label& GetLabel(const std::string& name, const std::string& role = {}) const;
+    CommandButton& GetButton(const std::string& name, const std::string& role = {}) const;
+    OptionButton& GetOption(const std::string& name, const std::string& role = {}) const;
+    CheckBox& GetCheck(const std::string& name, const std::string& role = {}) const;
+    Frame& GetFrame(const std::string& name, const std::string& role = {}) const;
+    TextBox& GetText(const std::string& name, const std::string& role = {}) const;
+    Image& GetImage(const std::string& name, const std::string& role = {}) const;
     const std::vector<Control*>& Controls() const { return order_; }
 
     // Keyboard order of the window's controls; the first one gets the focus.
@@ -110,7 +112,7 @@ private:
     void ApplySize();
     void PlaceFrame();
     void FollowFrame();
-    template <class T> T& As(const std::string& name) const;
+    template <class T> T& As(const std::string& name, const std::string& role) const;
 
     std::string name_;
     std::string caption_;

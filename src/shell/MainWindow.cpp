@@ -5,6 +5,7 @@
 #include "shell/MainWindow.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "attacks/Attacks.h"
 #include "attacks/PanelSizes.h"
@@ -80,8 +81,12 @@ MainWindow::MainWindow(MainWindowHost& host)
         const auto move = [this, n] {
             if (!AttackUnderWay()) SquareMove(host_.Game(), n);
         };
-        bigLabels[static_cast<std::size_t>(n - 1)]->Click = move;
-        topStrips[static_cast<std::size_t>(n - 1)]->Click = move;
+        Label& square = *bigLabels[static_cast<std::size_t>(n - 1)];
+        Label& strip = *topStrips[static_cast<std::size_t>(n - 1)];
+        square.Click = move;
+        strip.Click = move;
+        square.SetRole("square" + std::to_string(n));
+        strip.SetRole("strip" + std::to_string(n));
     }
     start.Click = [this] { Start_Click(); };
     stop.Click = [this] { Stop_Click(); };
@@ -91,10 +96,10 @@ MainWindow::MainWindow(MainWindowHost& host)
     killRandomSquare.Click = [this] { KillRandomSquare(host_.Field()); };
     squerpesSimplex.Click = [this] { SquerpesSimplex(host_.Field()); };
     plannedWarfare.Click = [this] { OpenWarfarePanel(host_.Field()); };
-    for (const GridCell& cell : kStrikeGrid)
-        GetLabel(cell.label).Click = [this, target = cell.target] {
-            Strike(host_.Field(), target);
-        };
+    for (const GridCell& cell : kStrikeGrid) {
+        Label& target = GetLabel(cell.label, "target" + std::to_string(cell.target));
+        target.Click = [this, n = cell.target] { Strike(host_.Field(), n); };
+    }
     cancelAttack.Click = [this] { CancelAttack(host_.Field()); };
     const std::array<OptionButton*, 4> weapons = Weapons();
     for (int option = 1; option <= 4; ++option)

@@ -45,27 +45,28 @@ public:
     std::array<Label*, 9> TopStrips() const { return strips_; }
 
     // The controls the game reads and writes, by role; the layout keeps the designer's names.
-    Label& status = GetLabel("Label10");
-    Label& scoreX = GetLabel("Label13");
-    Label& scoreO = GetLabel("Label14");
-    TextBox& pendingTake = GetText("Text1"); // hidden: "0", or the mark bought with Take A Square
-    CommandButton& start = GetButton("Command1");
-    CommandButton& stop = GetButton("Command2");
-    CommandButton& exitGame = GetButton("Command3");
-    CommandButton& info = GetButton("Command4");
-    CommandButton& killRandomSquare = GetButton("Command5");
-    CommandButton& squerpesSimplex = GetButton("Command6");
-    CommandButton& options = GetButton("Command7");
-    CommandButton& plannedWarfare = GetButton("Command8");
-    Frame& virusPanel = GetFrame("Frame4");
-    Label& virusMessage = GetLabel("Label15");
-    Frame& warfarePanel = GetFrame("Frame5");
-    OptionButton& atomicBomb = GetOption("Option1");
-    OptionButton& napalmSweep = GetOption("Option2");
-    OptionButton& missile = GetOption("Option3");
-    OptionButton& cancelAttack = GetOption("Option4");
-    Label& weaponHelp = GetLabel("Label26");
-    Label& sniperHint = GetLabel("Label27");
+    Label& status = GetLabel("Label10", "status");
+    Label& scoreX = GetLabel("Label13", "scoreX");
+    Label& scoreO = GetLabel("Label14", "scoreO");
+    TextBox& pendingTake =
+        GetText("Text1", "pendingTake"); // hidden: "0", or the mark bought with Take A Square
+    CommandButton& start = GetButton("Command1", "start");
+    CommandButton& stop = GetButton("Command2", "stop");
+    CommandButton& exitGame = GetButton("Command3", "exitGame");
+    CommandButton& info = GetButton("Command4", "info");
+    CommandButton& killRandomSquare = GetButton("Command5", "killRandomSquare");
+    CommandButton& squerpesSimplex = GetButton("Command6", "squerpesSimplex");
+    CommandButton& options = GetButton("Command7", "options");
+    CommandButton& plannedWarfare = GetButton("Command8", "plannedWarfare");
+    Frame& virusPanel = GetFrame("Frame4", "virusPanel");
+    Label& virusMessage = GetLabel("Label15", "virusMessage");
+    Frame& warfarePanel = GetFrame("Frame5", "warfarePanel");
+    OptionButton& atomicBomb = GetOption("Option1", "atomicBomb");
+    OptionButton& napalmSweep = GetOption("Option2", "napalmSweep");
+    OptionButton& missile = GetOption("Option3", "missile");
+    OptionButton& cancelAttack = GetOption("Option4", "cancelAttack");
+    Label& weaponHelp = GetLabel("Label26", "weaponHelp");
+    Label& sniperHint = GetLabel("Label27", "sniperHint");
     Timer scoreTimerX{"Timer1"};
     Timer scoreTimerO{"Timer2"};
     Timer roundReset{"Timer3"};

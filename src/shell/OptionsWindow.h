@@ -18,13 +18,13 @@ public:
     // check boxes.
     OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music);
 
-    OptionButton& humanHuman = GetOption("Option1");
-    OptionButton& computerHuman = GetOption("Option2");
-    OptionButton& soundOn = GetOption("Option3");
-    OptionButton& soundOff = GetOption("Option4");
-    CheckBox& allowRandom = GetCheck("Check1");
-    CheckBox& allowSquerpes = GetCheck("Check2");
-    CheckBox& allowPlanned = GetCheck("Check3");
+    OptionButton& humanHuman = GetOption("Option1", "humanHuman");
+    OptionButton& computerHuman = GetOption("Option2", "computerHuman");
+    OptionButton& soundOn = GetOption("Option3", "soundOn");
+    OptionButton& soundOff = GetOption("Option4", "soundOff");
+    CheckBox& allowRandom = GetCheck("Check1", "allowRandom");
+    CheckBox& allowSquerpes = GetCheck("Check2", "allowSquerpes");
+    CheckBox& allowPlanned = GetCheck("Check3", "allowPlanned");
 
 private:
     void Form_Load();

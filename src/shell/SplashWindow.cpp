@@ -41,7 +41,7 @@ SplashWindow::SplashWindow(SplashHost& host) : Form(kForm3, kForm3Layout), host_
     OnLoad = [this] { Form_Load(); };
     // The picture, described for a screen reader in a few words.
     //~ read-by screen reader
-    GetImage("Image1").SetAccessibleName(GAME_TEXT("Form3", "quarn tac toe"));
+    GetImage("Image1", "picture").SetAccessibleName(GAME_TEXT("Form3", "quarn tac toe"));
     //~ read-by screen reader
     GetImage("Image1").SetAccessibleDescription(
         GAME_TEXT("Form3", "Title picture: a tic-tac-toe board of crosses and noughts, hit by an "

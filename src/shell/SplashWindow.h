@@ -23,7 +23,7 @@ class SplashWindow : public Form {
 public:
     explicit SplashWindow(SplashHost& host);
 
-    Label& progress = GetLabel("Label1");
+    Label& progress = GetLabel("Label1", "progress");
     Timer loadingTimer{"Timer1"}; // runs the loading once the window is up
 
 private:

@@ -22,12 +22,12 @@ class ShopWindow : public Form {
 public:
     explicit ShopWindow(ShopHost& host);
 
-    Label& moneyX = GetLabel("Label3");
-    Label& moneyO = GetLabel("Label4");
-    OptionButton& sniper = GetOption("Option1");
-    OptionButton& takeASquare = GetOption("Option2");
-    OptionButton& hydrogenBomb = GetOption("Option3");
-    CommandButton& buy = GetButton("Command1");
+    Label& moneyX = GetLabel("Label3", "moneyX");
+    Label& moneyO = GetLabel("Label4", "moneyO");
+    OptionButton& sniper = GetOption("Option1", "sniper");
+    OptionButton& takeASquare = GetOption("Option2", "takeASquare");
+    OptionButton& hydrogenBomb = GetOption("Option3", "hydrogenBomb");
+    CommandButton& buy = GetButton("Command1", "buy");
 
     Item SelectedItem() const;
 

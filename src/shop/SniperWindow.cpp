@@ -46,14 +46,14 @@ SniperWindow::SniperWindow() : Form(kForm5, kForm5Layout) {
     OnLoad = [this] { Form_Load(); };
     // The pictures, described for a screen reader in a few words.
     //~ read-by screen reader
-    GetImage("Image1").SetAccessibleName(GAME_TEXT("Form5", "Sniper"));
+    GetImage("Image1", "sniper").SetAccessibleName(GAME_TEXT("Form5", "Sniper"));
     GetImage("Image1").SetAccessibleDescription(
         //~ read-by screen reader
         GAME_TEXT("Form5", "A rifleman kneels under a night sky, aiming"));
     //~ read-by screen reader
     GetImage("Image3").SetAccessibleName(GAME_TEXT("Form5", "Muzzle flash"));
     //~ read-by screen reader
-    GetImage("Image2").SetAccessibleName(GAME_TEXT("Form5", "Target"));
+    GetImage("Image2", "target").SetAccessibleName(GAME_TEXT("Form5", "Target"));
     GetImage("Image2").SetAccessibleDescription(
         //~ read-by screen reader
         GAME_TEXT("Form5", "An archery target, hit in the centre"));

@@ -14,7 +14,7 @@ class SniperWindow : public Form {
 public:
     SniperWindow();
 
-    Image& muzzleFlash = GetImage("Image3");
+    Image& muzzleFlash = GetImage("Image3", "muzzleFlash");
     Timer sceneTimer{"Timer1"}; // plays the scene once the window is up
 
 private:

@@ -323,7 +323,9 @@ class Reader:
         return found
 
     def control(self, title, name, layout):
-        """The object that sits where the layout puts a control, or None."""
+        """The object that sits where the layout puts a control (by role or designer name), or
+        None."""
+        name = layout.name(name)
         cached = self._found.get((title, name))
         if cached is not None:
             window = self.window(title)

@@ -2,29 +2,26 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Where the game's controls are, read from the layout tables in its sources.
+"""Where the game's controls are, as the build writes them beside the game: controls.json, which
+tools/write_controls.cpp makes from the game's own windows. For each window its controls, each
+with its designer name ("Command1"), its role (the name the game's code binds it by, "start"),
+its kind, its place and size in pixels from the corner of the client area, and its English
+caption as laid out. A control is addressed by its role, or by its designer name where the
+code binds none.
 
-Each window's controls are listed in twips as {"Name", Kind::..., "Parent", left, top, width,
-height, ...}; controls inside a frame are placed relative to the frame. The game rounds every
-place and size to whole pixels (15 twips to the pixel) one control at a time, and so does this.
+The game's folder is QTT_GAME_FOLDER (CTest sets it), else the project's build/bin.
 """
+import json
 import math
 import os
-import re
 
-SRC = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src"))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 MAIN_TITLE = "quarn tac toe - https://quarntactoe.example.org/"
 SHOP_TITLE = "Item To Buy"
 OPTIONS_TITLE = "Program Options"
-
-# Window title -> the source file that holds its layout table.
-LAYOUT_FILES = {
-    MAIN_TITLE: "shell/MainWindowLayout.cpp",
-    SHOP_TITLE: "shop/ShopWindow.cpp",
-    OPTIONS_TITLE: "shell/OptionsWindow.cpp",
-    "": "shell/SplashWindow.cpp",
-}
+# The windows without a title, by their designer names: "" is the splash window.
+UNTITLED = {"Form3": "", "Form5": "Form5"}
 
 # The role a screen reader meets for each kind of control (shapes and the hidden text box it
 # needn't), named as a11y.role names it: after pyatspi's constant, ROLE_PUSH_BUTTON -> "push button".
@@ -37,23 +34,6 @@ KIND_ROLES = {
     "Image": "image",
 }
 
-# A caption marked for translation stands inside GAME_TEXT("Form1", ...): the window's name
-# is no part of it.
-_ROW = re.compile(r'\{"(\w+)",\s*Kind::(\w+),\s*"(\w*)",\s*([\d.]+),\s*([\d.]+),\s*([\d.]+),'
-                  r'\s*([\d.]+)((?:,?\s*(?:GAME_TEXT\("\w+",\s*)?"(?:[^"\\]|\\.)*"\)?)*)')
-_MARKER = re.compile(r'GAME_TEXT\("\w+",')
-_LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
-_ESCAPE = re.compile(r'\\(u[0-9a-fA-F]{4}|.)')
-
-
-def _caption(literals):
-    """The caption's C++ string literals, joined and unescaped."""
-    def unescape(m):
-        code = m.group(1)
-        return chr(int(code[1:], 16)) if code.startswith("u") else code
-    literals = _MARKER.sub("", literals)
-    return "".join(_ESCAPE.sub(unescape, part) for part in _LITERAL.findall(literals))
-
 
 def pixels(twips):
     """Twips to whole pixels, halves rounded away from zero as the game does."""
@@ -61,37 +41,68 @@ def pixels(twips):
 
 
 class Layout:
-    """The controls of one window: name -> (kind, x, y, width, height) in client pixels, and
-    their captions as laid out."""
+    """The controls of one window: name -> (kind, x, y, width, height) in client pixels, their
+    captions as laid out, and the designer name behind each role."""
 
-    def __init__(self, title):
-        with open(os.path.join(SRC, LAYOUT_FILES[title]), encoding="utf-8") as f:
-            rows = _ROW.findall(f.read())
-        if not rows:
-            raise RuntimeError(f"no layout table found for {title!r}")
+    def __init__(self, window):
         self.controls = {}
         self.captions = {}
-        for name, kind, parent, left, top, width, height, literals in rows:
-            self.captions[name] = _caption(literals)
-            x, y = pixels(float(left)), pixels(float(top))
-            if parent:
-                _, px, py, _, _ = self.controls[parent]
-                x, y = x + px, y + py
-            self.controls[name] = (kind, x, y, pixels(float(width)), pixels(float(height)))
+        self.roles = {}
+        for control in window["controls"]:
+            name = control["name"]
+            self.controls[name] = (control["kind"], control["x"], control["y"], control["width"],
+                                   control["height"])
+            self.captions[name] = control["caption"]
+            if control["role"]:
+                self.roles[control["role"]] = name
+        self.role_of = {name: role for role, name in self.roles.items()}
 
-    def rect(self, name):
+    def name(self, control):
+        """The designer name of a control given by its role or its designer name."""
+        name = self.roles.get(control, control)
+        if name not in self.controls:
+            raise KeyError(f"no control {control!r}")
+        return name
+
+    def rect(self, control):
         """(x, y, width, height) of a control, relative to the window's client area."""
-        return self.controls[name][1:]
+        return self.controls[self.name(control)][1:]
 
-    def centre(self, name):
-        x, y, w, h = self.rect(name)
+    def centre(self, control):
+        x, y, w, h = self.rect(control)
         return x + w // 2, y + h // 2
 
 
-LAYOUTS = {title: Layout(title) for title in LAYOUT_FILES}
+class Windows:
+    """The windows by title (and by designer name), read from the game's folder when first
+    asked for."""
+
+    def __init__(self):
+        self._by_key = None
+
+    def _load(self):
+        if self._by_key is None:
+            folder = os.environ.get("QTT_GAME_FOLDER") or os.path.join(ROOT, "build", "bin")
+            with open(os.path.join(folder, "controls.json"), encoding="utf-8") as f:
+                windows = json.load(f)
+            self._by_key = {}
+            for form, window in windows.items():
+                layout = Layout(window)
+                self._by_key[form] = layout
+                self._by_key[window["title"] or UNTITLED.get(form, form)] = layout
+        return self._by_key
+
+    def __getitem__(self, title):
+        return self._load()[title]
+
+    def __contains__(self, title):
+        return title in self._load()
+
+
+LAYOUTS = Windows()
 
 # The nine squares' big labels, Square 1 to 9 in reading order.
-SQUARES = [f"Label{n}" for n in range(1, 10)]
+SQUARES = [f"square{n}" for n in range(1, 10)]
 
 
 WINDOW_KEYS = {"main": MAIN_TITLE, "shop": SHOP_TITLE, "options": OPTIONS_TITLE, "splash": ""}

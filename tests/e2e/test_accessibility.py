@@ -17,16 +17,14 @@ BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 # Names a screen reader reads instead of a caption, or where there is none; the captions are
 # still what the controls show.
 NAMES = {
-    "": {"Image1": "quarn tac toe"},
-    MAIN_TITLE: {**{f"Label{n}": f"Square {n}" for n in range(1, 10)},
-                 **{label: f"Target {n}" for n, label in enumerate(
-                     ["Label16", "Label18", "Label20", "Label17", "Label19", "Label21",
-                      "Label22", "Label23", "Label24"], start=1)},
-                 "Label13": "X's score", "Label14": "O's score"},
-    SHOP_TITLE: {"Label3": "X's money", "Label4": "O's money"},
+    "": {"picture": "quarn tac toe"},
+    MAIN_TITLE: {**{f"square{n}": f"Square {n}" for n in range(1, 10)},
+                 **{f"target{n}": f"Target {n}" for n in range(1, 10)},
+                 "scoreX": "X's score", "scoreO": "O's score"},
+    SHOP_TITLE: {"moneyX": "X's money", "moneyO": "O's money"},
 }
 # The status line is read as a status bar, a live region.
-ROLES = {(MAIN_TITLE, "Label10"): "status bar"}
+ROLES = {(MAIN_TITLE, "status"): "status bar"}
 
 ENABLED = {"enabled", "sensitive"}
 
@@ -36,13 +34,16 @@ class WhatAScreenReaderHears(GameTestCase):
         """Each named control is announced with its role and its caption as laid out."""
         layout = LAYOUTS[title]
         found = player.reader.controls(title, layout)
-        for name in names:
+        for control in names:
+            name = layout.name(control)
+            role_name = layout.role_of.get(name, name)
             kind = layout.controls[name][0]
-            with self.subTest(window=title, control=name):
+            with self.subTest(window=title, control=role_name):
                 self.assertTrue(name in found, "nothing is announced where the control lies")
-                self.assertEqual(found[name].role, ROLES.get((title, name), KIND_ROLES[kind]))
+                self.assertEqual(found[name].role,
+                                 ROLES.get((title, role_name), KIND_ROLES[kind]))
                 given = NAMES.get(title, {})
-                self.assertEqual(found[name].name, given.get(name, layout.captions[name]))
+                self.assertEqual(found[name].name, given.get(role_name, layout.captions[name]))
                 if kind == "Label":
                     self.assertEqual(shown(found[name].accessible), layout.captions[name])
 
@@ -54,8 +55,8 @@ class WhatAScreenReaderHears(GameTestCase):
         splash = player.wait("the untitled splash window", lambda: player.reader.window(""))
         self.assertEqual(role(splash), "frame")
         # The progress line moves on while the splash runs; the rest reads as laid out.
-        self.assertReads(player, "", ["Image1", "Label2"])
-        self.assertTrue(player.text("", "Label1").startswith(("-Loading Forms, Settings", "Done")))
+        self.assertReads(player, "", ["picture", "Label2"])
+        self.assertTrue(player.text("", "progress").startswith(("-Loading Forms, Settings", "Done")))
         player.wait_main_window()
 
     def test_main_window_and_shop_read_every_caption_at_start(self):
@@ -65,25 +66,25 @@ class WhatAScreenReaderHears(GameTestCase):
             self.assertReads(player, title, self.readable(title))
         # The empty squares and the empty virus message read as empty, not as their frame.
         self.assertEqual(player.board(), [""] * 9)
-        self.assertEqual(player.text(MAIN_TITLE, "Label15"), "")
+        self.assertEqual(player.text(MAIN_TITLE, "virusMessage"), "")
 
     def test_button_and_option_states_at_start(self):
         player = self.start()
-        self.assertTrue(ENABLED <= player.states(MAIN_TITLE, "Command1"), "Start enabled")
-        self.assertFalse(ENABLED & player.states(MAIN_TITLE, "Command2"), "Stop disabled")
-        for attack in ("Command5", "Command6", "Command8"):
+        self.assertTrue(ENABLED <= player.states(MAIN_TITLE, "start"), "Start enabled")
+        self.assertFalse(ENABLED & player.states(MAIN_TITLE, "stop"), "Stop disabled")
+        for attack in ("killRandomSquare", "squerpesSimplex", "plannedWarfare"):
             self.assertTrue(ENABLED <= player.states(MAIN_TITLE, attack), attack)
         checked = {name: "checked" in player.states(SHOP_TITLE, name)
-                   for name in ("Option1", "Option2", "Option3")}
-        self.assertEqual(checked, {"Option1": True, "Option2": False, "Option3": False})
+                   for name in ("sniper", "takeASquare", "hydrogenBomb")}
+        self.assertEqual(checked, {"sniper": True, "takeASquare": False, "hydrogenBomb": False})
         # The Planned Warfare panel lies beyond the main window's edge until the window widens:
         # its weapons are read, but as off-screen as its targets, and with nothing a screen
         # reader could do.
-        self.assertIn("Press", actions(player.node(MAIN_TITLE, "Command8")))
-        self.assertIn("showing", player.states(MAIN_TITLE, "Command8"))
-        target = player.node(MAIN_TITLE, "Label16")
+        self.assertIn("Press", actions(player.node(MAIN_TITLE, "plannedWarfare")))
+        self.assertIn("showing", player.states(MAIN_TITLE, "plannedWarfare"))
+        target = player.node(MAIN_TITLE, "target1")
         self.assertNotIn("showing", target.states)
-        for weapon in ("Option1", "Option2", "Option3", "Option4"):
+        for weapon in ("atomicBomb", "napalmSweep", "missile", "cancelAttack"):
             with self.subTest(weapon=weapon):
                 node = player.node(MAIN_TITLE, weapon)
                 self.assertIsNotNone(node, "the weapon is not read at all")
@@ -93,48 +94,48 @@ class WhatAScreenReaderHears(GameTestCase):
 
     def test_a_started_game_is_heard(self):
         player = self.start()
-        player.click(MAIN_TITLE, "Command1")
-        player.wait_text(MAIN_TITLE, "Label10", "X's Turn")
-        self.assertFalse(ENABLED & player.states(MAIN_TITLE, "Command1"), "Start disabled")
-        self.assertTrue(ENABLED <= player.states(MAIN_TITLE, "Command2"), "Stop enabled")
+        player.click(MAIN_TITLE, "start")
+        player.wait_text(MAIN_TITLE, "status", "X's Turn")
+        self.assertFalse(ENABLED & player.states(MAIN_TITLE, "start"), "Start disabled")
+        self.assertTrue(ENABLED <= player.states(MAIN_TITLE, "stop"), "Stop enabled")
 
     def test_the_board_can_be_played_without_a_mouse(self):
         # The press actions a screen reader offers: on Start, and on a square.
         player = self.start()
-        press(player.node(MAIN_TITLE, "Command1"))
-        player.wait_text(MAIN_TITLE, "Label10", "X's Turn")
-        press(player.node(MAIN_TITLE, "Label5"))
-        player.wait_text(MAIN_TITLE, "Label5", "X")
-        player.wait_text(MAIN_TITLE, "Label10", "O's Turn")
+        press(player.node(MAIN_TITLE, "start"))
+        player.wait_text(MAIN_TITLE, "status", "X's Turn")
+        press(player.node(MAIN_TITLE, "square5"))
+        player.wait_text(MAIN_TITLE, "square5", "X")
+        player.wait_text(MAIN_TITLE, "status", "O's Turn")
 
     def test_virus_messages_are_heard_and_then_silent(self):
         player = self.start()
-        player.click(MAIN_TITLE, "Command1")
-        player.wait_text(MAIN_TITLE, "Label10", "X's Turn")
-        player.click(MAIN_TITLE, "Command6")
-        player.wait_text(MAIN_TITLE, "Label15", "The Virus is spreading")
-        player.wait_text(MAIN_TITLE, "Label15", "The Virus has ended", timeout=6)
-        player.wait_text(MAIN_TITLE, "Label15", "")
-        player.wait_text(MAIN_TITLE, "Label10", "O's Turn", timeout=6)
+        player.click(MAIN_TITLE, "start")
+        player.wait_text(MAIN_TITLE, "status", "X's Turn")
+        player.click(MAIN_TITLE, "squerpesSimplex")
+        player.wait_text(MAIN_TITLE, "virusMessage", "The Virus is spreading")
+        player.wait_text(MAIN_TITLE, "virusMessage", "The Virus has ended", timeout=6)
+        player.wait_text(MAIN_TITLE, "virusMessage", "")
+        player.wait_text(MAIN_TITLE, "status", "O's Turn", timeout=6)
 
     def test_options_window_reads_its_check_boxes_and_options(self):
         player = self.start()
-        player.click(MAIN_TITLE, "Command7")
+        player.click(MAIN_TITLE, "options")
         window = player.wait_window(OPTIONS_TITLE)
         self.assertEqual(role(window), "frame")
         # The main window, minimised meanwhile, is still announced by its title.
         self.assertIn(MAIN_TITLE, player.reader.windows())
         self.assertReads(player, OPTIONS_TITLE, self.readable(OPTIONS_TITLE))
         checked = {name: "checked" in player.states(OPTIONS_TITLE, name)
-                   for name in ("Check1", "Check2", "Check3", "Option1", "Option2", "Option3",
-                                "Option4")}
-        self.assertEqual(checked, {"Check1": True, "Check2": True, "Check3": True,
-                                   "Option1": True, "Option2": False,
-                                   "Option3": False, "Option4": True})
+                   for name in ("allowRandom", "allowSquerpes", "allowPlanned", "humanHuman", "computerHuman", "soundOn",
+                                "soundOff")}
+        self.assertEqual(checked, {"allowRandom": True, "allowSquerpes": True, "allowPlanned": True,
+                                   "humanHuman": True, "computerHuman": False,
+                                   "soundOn": False, "soundOff": True})
 
     def test_message_boxes_are_read_one_after_the_other(self):
         player = self.start()
-        player.click(MAIN_TITLE, "Command4")
+        player.click(MAIN_TITLE, "info")
         self.assertTrue(box_text(player, "info").startswith("QuarnTacToe v\u00b3"))
         player.key("Return")
         self.assertTrue(box_text(player, "bugs").startswith("Bugs: report them to "))

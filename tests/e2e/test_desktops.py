@@ -174,10 +174,10 @@ class OnDesktops(DesktopTest):
                         "shop's frame")
         if wm:
             self.check_close_requests_to_the_shop(d)
-        d.click(MAIN_TITLE, "Command1")  # Start
+        d.click(MAIN_TITLE, "start")
         self.check_cut_scene(d)
         self.check_growing_panels(d, main_frame)
-        d.click(MAIN_TITLE, "Command2")  # Stop
+        d.click(MAIN_TITLE, "stop")
         self.check_options_window(d, wm)
         if wm:
             # The main window's close box runs its Unload: the program ends.
@@ -195,7 +195,7 @@ class OnDesktops(DesktopTest):
         self.assertIsNone(d.game.process.poll())
 
     def check_options_window(self, d, wm):
-        d.click(MAIN_TITLE, "Command7")
+        d.click(MAIN_TITLE, "options")
         options_frame, options_client = d.settled_frames(OPTIONS_TITLE)[OPTIONS_TITLE]
         print(f"  options {(options_frame, options_client)}", file=sys.stderr)
         self.assertEqual(options_client[2:], CLIENT[OPTIONS_TITLE])
@@ -209,14 +209,14 @@ class OnDesktops(DesktopTest):
         d.settled_frames(MAIN_TITLE)
 
     def check_growing_panels(self, d, main_frame):
-        d.click(MAIN_TITLE, "Command8")  # Planned Warfare
+        d.click(MAIN_TITLE, "plannedWarfare")
         d.wait("the warfare panel open",
                lambda: d.client_size(MAIN_TITLE) == (WARFARE_CLIENT_WIDTH, CLIENT[MAIN_TITLE][1]))
         self.assertNear(d.settled_frames(MAIN_TITLE)[MAIN_TITLE][0][:2], main_frame[:2],
                         "main window's frame with the warfare panel open")
-        d.click(MAIN_TITLE, "Option4")  # Cancel Attack
+        d.click(MAIN_TITLE, "cancelAttack")
         d.wait("the warfare panel closed", lambda: d.client_size(MAIN_TITLE) == CLIENT[MAIN_TITLE])
-        d.click(MAIN_TITLE, "Command6")  # Squerpes Simplex
+        d.click(MAIN_TITLE, "squerpesSimplex")
         d.wait("the virus panel open",
                lambda: d.client_size(MAIN_TITLE) == (CLIENT[MAIN_TITLE][0], VIRUS_CLIENT_HEIGHT))
         self.assertNear(d.x.frames()[MAIN_TITLE][0][:2], main_frame[:2],
@@ -227,9 +227,9 @@ class OnDesktops(DesktopTest):
 
     def check_cut_scene(self, d):
         # $1000 from the bonus key on the focused Sniper option, then the Sniper itself.
-        d.click(SHOP_TITLE, "Option1")
+        d.click(SHOP_TITLE, "sniper")
         d.key("1")
-        d.click(SHOP_TITLE, "Command1")
+        d.click(SHOP_TITLE, "buy")
         wid = d.wait("the cut-scene", lambda: d.x.window_ids().get(CUT_SCENE))
         extents = d.x.frame_extents(wid)
         self.assertIn(extents, (None, (0, 0, 0, 0)), "the cut-scene has no frame")
@@ -298,15 +298,15 @@ class PlayersWindows(DesktopTest):
                 self.drag_by_caption(d, MAIN_TITLE, put)
                 self.assertNear(d.settled_frames(MAIN_TITLE)[MAIN_TITLE][0][:2], put,
                                 "the dragged main window")
-                d.click(MAIN_TITLE, "Command1")  # Start
+                d.click(MAIN_TITLE, "start")
                 # Every place the frame is seen at while a panel opens and closes, step by step.
-                d.click(MAIN_TITLE, "Command8")  # Planned Warfare
+                d.click(MAIN_TITLE, "plannedWarfare")
                 seen = self.frames_until(d, "the warfare panel open",
                                          lambda size: size[0] == WARFARE_CLIENT_WIDTH)
-                d.click(MAIN_TITLE, "Option4")  # Cancel Attack
+                d.click(MAIN_TITLE, "cancelAttack")
                 seen += self.frames_until(d, "the warfare panel closed",
                                           lambda size: size == CLIENT[MAIN_TITLE])
-                d.click(MAIN_TITLE, "Command6")  # Squerpes Simplex
+                d.click(MAIN_TITLE, "squerpesSimplex")
                 seen += self.frames_until(d, "the virus panel open",
                                           lambda size: size[1] == VIRUS_CLIENT_HEIGHT)
                 seen += self.frames_until(d, "the virus panel closed",

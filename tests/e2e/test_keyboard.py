@@ -357,7 +357,7 @@ class KeyboardAndScreenReader(GameTestCase):
         player.key("Down", "Down")
         player.wait("Missile focused", lambda: self.focused(player) == "Missile")
         player.key("space")
-        player.wait("Missile chosen", lambda: "checked" in player.states(MAIN_TITLE, "Option3"))
+        player.wait("Missile chosen", lambda: "checked" in player.states(MAIN_TITLE, "missile"))
         # 8055 twips outer: 529 pixels of client area, the strike grid in view.
         player.wait("the panel open",
                     lambda: player.session.windows().get(MAIN_TITLE, (0, 0, 0))[2] >= 529)

@@ -15,9 +15,9 @@ from player import GameTestCase, main
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 
 ENABLED = {"enabled", "sensitive"}
-STATUS = "Label10"
-MONEY_X, MONEY_O = "Label3", "Label4"
-SCORE_X, SCORE_O = "Label13", "Label14"
+STATUS = "status"
+MONEY_X, MONEY_O = "moneyX", "moneyO"
+SCORE_X, SCORE_O = "scoreX", "scoreO"
 EMPTY_BOARD = [""] * 9
 # A round reset waits two seconds after the round is decided.
 RESET_TIMEOUT = 5
@@ -28,7 +28,7 @@ class PlayingTheGame(GameTestCase):
 
     def start_game(self, **kwargs):
         player = self.start(**kwargs)
-        player.click(MAIN_TITLE, "Command1")
+        player.click(MAIN_TITLE, "start")
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn")
         return player
 
@@ -49,29 +49,29 @@ class StartAndEnd(PlayingTheGame):
 
     def test_options_window_with_no_settings_file(self):
         player = self.start(settings=None)
-        for attack in ("Command5", "Command6", "Command8"):
+        for attack in ("killRandomSquare", "squerpesSimplex", "plannedWarfare"):
             self.assertFalse(ENABLED & player.states(MAIN_TITLE, attack), attack)
         self.assertIsNone(player.game.settings())
-        player.click(MAIN_TITLE, "Command7")
+        player.click(MAIN_TITLE, "options")
         player.wait_window(OPTIONS_TITLE)
-        checked = {name for name in ("Check1", "Check2", "Check3", "Option1", "Option2",
-                                     "Option3", "Option4")
+        checked = {name for name in ("allowRandom", "allowSquerpes", "allowPlanned", "humanHuman", "computerHuman",
+                                     "soundOn", "soundOff")
                    if "checked" in player.states(OPTIONS_TITLE, name)}
-        self.assertEqual(checked, {"Option2", "Option4"})  # "Computer/Human" and "Off"
+        self.assertEqual(checked, {"computerHuman", "soundOff"})  # "Computer/Human" and "Off"
         settings = player.wait("the settings file", player.game.settings)
         self.assertEqual(re.findall(r"^(\w+)=(\w*)", settings, re.M),
                          [("Random", "Off"), ("Squerpes", "Off"), ("Planned", "Off"),
                           ("Sound", "Off"), ("Player", "Computer")])
         # One click on "Random" writes it and enables its attack at once.
-        player.click(OPTIONS_TITLE, "Check1")
-        player.wait("Random checked", lambda: "checked" in player.states(OPTIONS_TITLE, "Check1"))
+        player.click(OPTIONS_TITLE, "allowRandom")
+        player.wait("Random checked", lambda: "checked" in player.states(OPTIONS_TITLE, "allowRandom"))
         player.wait("Kill Random Square enabled",
-                    lambda: ENABLED <= player.states(MAIN_TITLE, "Command5"))
+                    lambda: ENABLED <= player.states(MAIN_TITLE, "killRandomSquare"))
         self.assertIn("Random=On", player.game.settings())
 
     def test_exit_ends_the_program(self):
         player = self.start()
-        player.click(MAIN_TITLE, "Command3")
+        player.click(MAIN_TITLE, "exitGame")
         deadline = time.monotonic() + 5
         while player.game.process.poll() is None and time.monotonic() < deadline:
             time.sleep(0.02)
@@ -121,13 +121,13 @@ class AttacksAndShop(PlayingTheGame):
         listener = self.listen()
         player = self.start_game()
         # The hint: press 1 while the Sniper option is highlighted.
-        player.click(SHOP_TITLE, "Option1")
+        player.click(SHOP_TITLE, "sniper")
         player.key("1")
         player.wait_text(SHOP_TITLE, MONEY_X, "1000")
         self.assertEqual(player.text(SHOP_TITLE, MONEY_O), "0")
         # Take A Square: a box asks for the square; the buyer keeps the turn.
-        player.click(SHOP_TITLE, "Option2")
-        player.click(SHOP_TITLE, "Command1")
+        player.click(SHOP_TITLE, "takeASquare")
+        player.click(SHOP_TITLE, "buy")
         player.wait_window("square")
         player.key("Return")
         player.wait("the box gone", lambda: "square" not in player.reader.windows())
@@ -138,9 +138,9 @@ class AttacksAndShop(PlayingTheGame):
         player.wait_text(MAIN_TITLE, STATUS, "O's Turn")
         player.play(1)
         player.wait_text(MAIN_TITLE, STATUS, "X's Turn")
-        player.click(SHOP_TITLE, "Option3")
+        player.click(SHOP_TITLE, "hydrogenBomb")
         before = player.events_heard(listener)
-        player.click(SHOP_TITLE, "Command1")
+        player.click(SHOP_TITLE, "buy")
         player.wait_text(SHOP_TITLE, MONEY_X, "850")
         # Untouched until the round reset, which announces X's turn.
         self.assertEqual(player.board_when_announced(listener, "O's Turn", after=before),
@@ -153,7 +153,7 @@ class AttacksAndShop(PlayingTheGame):
         player = self.start_game()
         player.play(5)
         player.wait_text(MAIN_TITLE, STATUS, "O's Turn")
-        heard = player.hear(MAIN_TITLE, STATUS, lambda: player.click(MAIN_TITLE, "Command5"),
+        heard = player.hear(MAIN_TITLE, STATUS, lambda: player.click(MAIN_TITLE, "killRandomSquare"),
                             until=lambda text: text == "X's Turn")
         self.assertEqual(heard, ["O's Turn", "Turn Wasted", "X's Turn"])
         # One square erased at random: the only mark on the board may be gone, nothing else.
