@@ -8,6 +8,7 @@
 
 #include "core/GameState.h"
 #include "forms/Form.h"
+#include "words/Words.h"
 
 namespace qtt {
 
@@ -43,5 +44,9 @@ void CancelAttack(Battlefield& field);       // Option4's click
 // Narrows the window back to its normal width; a window already that narrow stays as it is.
 void CloseWarfarePanel(Battlefield& field);
 void ShowWeaponHelp(Battlefield& field, int option); // mouse over Option1..Option4
+// The panel's help as it opens, and again while the mouse is over Cancel Attack.
+inline constexpr const char* kCancelAttackHelp =
+    GAME_TEXT("Form1", "Click an attack method and hit a square to attack, click the cancel "
+                       "option to forget planned warfare");
 
 } // namespace qtt

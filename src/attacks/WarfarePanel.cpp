@@ -20,8 +20,7 @@ const std::string kHelpTexts[] = {
     GAME_TEXT("Form1", "A sweep of the line chosen"),
     //~ shown-in Label26
     GAME_TEXT("Form1", "Destroy 1 square"),
-    GAME_TEXT("Form1", "Click an attack method and hit a square to attack, click the cancel "
-                       "option to forget planned warfare"),
+    kCancelAttackHelp,
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "attacks/Attacks.h"
 #include "shell/MainWindow.h"
 #include "words/Words.h"
 
@@ -96,10 +97,7 @@ const ControlSpec kForm1Layout[] = {
     {"Option2", Kind::OptionButton, "Frame5", 120, 1320, 1575, 255, GAME_TEXT("Form1", "Napalm Sweep")},
     {"Option3", Kind::OptionButton, "Frame5", 120, 1560, 1575, 255, GAME_TEXT("Form1", "Missile")},
     {"Option4", Kind::OptionButton, "Frame5", 120, 1800, 1455, 255, GAME_TEXT("Form1", "Cancel Attack")},
-    {"Label26", Kind::Label, "Frame5", 120, 2160, 1575, 1335,
-     GAME_TEXT("Form1", "Click an attack method and hit a square to attack, click the cancel "
-                        "option to forget planned warfare"),
-     {.align = Align::Centre}},
+    {"Label26", Kind::Label, "Frame5", 120, 2160, 1575, 1335, kCancelAttackHelp, {.align = Align::Centre}},
 
     // The lower right corner, seen only when the window is both wider and taller.
     {"Label27", Kind::Label, "", 6120, 3795, 1815, 780, GAME_TEXT("Form1", "press 1 when sniper is highlighted"),
