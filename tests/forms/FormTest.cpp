@@ -298,16 +298,19 @@ struct FarButton {
     const char* name;
     QString action;
     std::string (*effect)(const Form& form);
+    bool alsoPressed = false; // offers Press beside its action once shown
 };
 const FarButton kFarButtons[] = {
     {"Option1", QAccessibleActionInterface::toggleAction(),
      [](const Form& form) -> std::string {
          return form.GetOption("Option1").Value() ? "chosen" : "not chosen";
      }},
+    // Qt 6.8 reads a check box as offering Press too; 6.4 does not.
     {"Check1", QAccessibleActionInterface::toggleAction(),
      [](const Form& form) -> std::string {
          return form.GetCheck("Check1").Value() ? "checked" : "unchecked";
-     }},
+     },
+     QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)},
     {"Command3", QAccessibleActionInterface::pressAction(),
      [](const Form& form) -> std::string {
          return static_cast<QAbstractButton*>(form.Get("Command3").Widget())->isDown() ? "down"
@@ -335,8 +338,10 @@ TEST_F(BeyondTheEdge, AButtonBeyondTheEdgeIsReadOffScreenAndRefusesItsActions) {
 
         ShowClientWidth(217);
         EXPECT_FALSE(reading->state().offscreen);
+        QStringList offered{button.action};
+        if (button.alsoPressed) offered << QAccessibleActionInterface::pressAction();
         EXPECT_EQ(reading->actionInterface()->actionNames(),
-                  QStringList({button.action, QAccessibleActionInterface::setFocusAction()}));
+                  offered << QAccessibleActionInterface::setFocusAction());
         reading->actionInterface()->doAction(button.action);
         kit.RunFor(1);
         EXPECT_NE(button.effect(form), before);
