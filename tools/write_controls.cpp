@@ -21,7 +21,6 @@
 #include "forms/Form.h"
 #include "paths/ProgramFiles.h"
 #include "shell/App.h"
-#include "shell/MainWindow.h"
 
 namespace qtt {
 namespace {
@@ -82,10 +81,7 @@ int main(int argc, char* argv[]) {
     app.OpenOptions();
     app.ShowCutScene();
     QJsonObject windows;
-    for (const qtt::Form* window :
-         {static_cast<const qtt::Form*>(&app.Main()), static_cast<const qtt::Form*>(app.Options()),
-          static_cast<const qtt::Form*>(app.Splash()), static_cast<const qtt::Form*>(&app.Shop()),
-          static_cast<const qtt::Form*>(app.CutScene())})
+    for (const qtt::Form* window : app.Windows())
         windows.insert(QString::fromStdString(window->Name()), qtt::Describe(*window));
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;

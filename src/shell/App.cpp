@@ -5,6 +5,8 @@
 #include "shell/App.h"
 #include "words/Words.h"
 
+#include <initializer_list>
+
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "forms/Pictures.h"
@@ -71,6 +73,14 @@ Battlefield& App::Field() {
 }
 
 void App::ShowCutScene() { sniper_.Get().Show(); }
+
+std::vector<Form*> App::Windows() const {
+    std::vector<Form*> made;
+    for (Form* window :
+         std::initializer_list<Form*>{main_.get(), Options(), Splash(), shop_.get(), CutScene()})
+        if (window != nullptr) made.push_back(window);
+    return made;
+}
 
 void App::StartMusic() {
     if (!OptionOn("Sound")) return;

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "attacks/Attacks.h"
 #include "core/GameState.h"
@@ -38,6 +39,8 @@ public:
     Battlefield& Field() override;
     void ShowCutScene() override;
     SniperWindow* CutScene() const { return sniper_.Existing(); }
+    // The windows made so far, for whatever goes over them all (tests, tools).
+    std::vector<Form*> Windows() const;
 
     // Hooks of the main window into the other subsystems.
     void StartMusic() override;

@@ -145,12 +145,8 @@ protected:
         app.Start();
     }
 
-    std::vector<Form*> Windows() {
-        return {&app.Main(), app.Options(), app.Splash(), &app.Shop(), app.CutScene()};
-    }
-
     Form& Window(const std::string& name) {
-        for (Form* window : Windows())
+        for (Form* window : app.Windows())
             if (window->Name() == name) return *window;
         throw std::out_of_range("no window " + name);
     }
@@ -158,7 +154,7 @@ protected:
     std::vector<Fit> MeasureAll() {
         std::vector<Fit> fits;
         std::set<std::pair<std::string, std::string>> laidOut; // window, caption as shown
-        for (Form* window : Windows())
+        for (Form* window : app.Windows())
             for (Control* control : window->Controls()) {
                 const std::string shown = ShownCaption(*control);
                 if (shown.empty()) continue;
