@@ -69,6 +69,18 @@ function(allowed_for prefix name out)
   set(${out} "${allowed}" PARENT_SCOPE)
 endfunction()
 
+# Refuses `path`, included from `source`, unless `to` comes before `from` in the order ranked
+# under `prefix`; `inside` and `order` say which order that is in the message.
+function(refuse_unless_before prefix from to source path inside order)
+  if(DEFINED ${prefix}${to} AND ${prefix}${to} LESS ${prefix}${from})
+    return()
+  endif()
+  allowed_for(${prefix} ${from} allowed)
+  list(APPEND refused
+       "src/${source} includes \"${path}\": ${inside}${from} may include only ${allowed} (${order})")
+  set(refused "${refused}" PARENT_SCOPE)
+endfunction()
+
 # Where an include lands: its path from src/ ("core/Moves.h") or from the including file's own
 # folder ("../shell/App.h"), as "layer/..."; empty for a header that is not ours.
 function(place_of_include including_dir path out)
@@ -104,7 +116,6 @@ foreach(source IN LISTS sources)
     list(APPEND refused "src/${source}: the folder src/${layer} is in no layer of the order in CONTRIBUTING.md")
     continue()
   endif()
-  allowed_for(rank_ ${layer} allowed)
   set(part "")
   if(DEFINED order_of_${layer})
     part_of("${source}" part)
@@ -112,7 +123,6 @@ foreach(source IN LISTS sources)
       list(APPEND refused "src/${source}: lies in no part of ${layer}'s order in CONTRIBUTING.md (${order_of_${layer}})")
       continue()
     endif()
-    allowed_for(rank_${layer}_ ${part} part_allowed)
   endif()
   get_filename_component(source_dir "${src_dir}/${source}" DIRECTORY)
   file(STRINGS "${src_dir}/${source}" includes ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
@@ -128,18 +138,14 @@ foreach(source IN LISTS sources)
         continue()
       endif()
       part_of("${place}" target_part)
-      if(NOT target_part STREQUAL part AND
-         (NOT DEFINED rank_${layer}_${target_part} OR
-          NOT rank_${layer}_${target_part} LESS rank_${layer}_${part}))
-        list(APPEND refused
-             "src/${source} includes \"${path}\": inside ${layer}, ${part} may include only ${part_allowed} (the order of ${layer} in CONTRIBUTING.md: ${order_of_${layer}})")
+      if(NOT target_part STREQUAL part)
+        refuse_unless_before(rank_${layer}_ ${part} "${target_part}" "${source}" "${path}"
+                             "inside ${layer}, " "the order of ${layer} in CONTRIBUTING.md: ${order_of_${layer}}")
       endif()
       continue()
     endif()
-    if(NOT DEFINED rank_${target} OR NOT rank_${target} LESS rank_${layer})
-      list(APPEND refused
-           "src/${source} includes \"${path}\": ${layer} may include only ${allowed} (the layer order in CONTRIBUTING.md: ${order})")
-    endif()
+    refuse_unless_before(rank_ ${layer} ${target} "${source}" "${path}" ""
+                         "the layer order in CONTRIBUTING.md: ${order}")
   endforeach()
 endforeach()
 
