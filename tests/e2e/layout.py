@@ -20,8 +20,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 MAIN_TITLE = "quarn tac toe - https://quarntactoe.example.org/"
 SHOP_TITLE = "Item To Buy"
 OPTIONS_TITLE = "Program Options"
-# The windows without a title, by their designer names: "" is the splash window.
-UNTITLED = {"Form3": "", "Form5": "Form5"}
+# The splash window has no title and is known by the empty one; the cut-scene, untitled too, by
+# its designer name.
+SPLASH = "Form3"
 
 # The role a screen reader meets for each kind of control (shapes and the hidden text box it
 # needn't), named as a11y.role names it: after pyatspi's constant, ROLE_PUSH_BUTTON -> "push button".
@@ -89,14 +90,11 @@ class Windows:
             for form, window in windows.items():
                 layout = Layout(window)
                 self._by_key[form] = layout
-                self._by_key[window["title"] or UNTITLED.get(form, form)] = layout
+                self._by_key[window["title"] or ("" if form == SPLASH else form)] = layout
         return self._by_key
 
     def __getitem__(self, title):
         return self._load()[title]
-
-    def __contains__(self, title):
-        return title in self._load()
 
 
 LAYOUTS = Windows()
