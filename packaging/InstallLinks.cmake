@@ -41,7 +41,8 @@ endif()
 install_link("${prefix}/${QTT_PROGRAM_DIR}/tictac" "${command}")
 
 file(READ "${QTT_DESKTOP_ENTRY}" entry)
-string(REPLACE "\nExec=${QTT_PACKAGE}\n" "\nExec=${exec}\n" entry "${entry}")
+# The game's own Exec and its actions' (`Exec=quarn-tac-toe --host`) alike.
+string(REGEX REPLACE "\nExec=${QTT_PACKAGE}([ \n])" "\nExec=${exec}\\1" entry "${entry}")
 set(desktop "$ENV{DESTDIR}${prefix}/share/applications/${QTT_PACKAGE}.desktop")
 file(WRITE "${desktop}" "${entry}")
 file(CHMOD "${desktop}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -335,6 +335,156 @@
     </message>
 </context>
 <context>
+    <name>FormHost</name>
+    <message>
+        <source>quarn tac toe - hosting</source>
+        <translation>quarn tac toe - hôte</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Code d&apos;accès&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Join at:</source>
+        <translation>Adresses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Other seat:</source>
+        <translation>Adversaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Nobody has joined yet</source>
+        <translation>Personne n&apos;a encore rejoint</translation>
+    </message>
+    <message>
+        <source>Send the guest away</source>
+        <translation>Mettre l&apos;invité dehors</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Code d&apos;accès</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
+        <extra-longest-part>65535</extra-longest-part>
+        <extra-shown-in>Label7</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1</source>
+        <translation>Connecté depuis %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>The other seat left</source>
+        <translation>L&apos;adversaire est parti</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>A wrong code came from %1</source>
+        <translation>Mauvais code reçu de %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+</context>
+<context>
+    <name>FormJoin</name>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Aucune partie n&apos;a répondu à %1.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>That is not the code of this game.</source>
+        <translation>Ce n&apos;est pas le code de cette partie.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host is busy. Try again in a moment.</source>
+        <translation>L&apos;hôte est occupé. Réessaie dans un instant.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host plays another version of the game.</source>
+        <translation>L&apos;hôte a une autre version du jeu.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>La connexion a échoué.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Tape l&apos;adresse de l&apos;hôte.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The join code has six digits.</source>
+        <translation>Le code d&apos;accès a six chiffres.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Joining %1...</source>
+        <translation>Connexion à %1...</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>quarn tac toe - join a game</source>
+        <translation>quarn tac toe - rejoindre une partie</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Parties sur ce réseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Looking for games...</source>
+        <translation>Recherche de parties...</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Code d&apos;accès&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Code d&apos;accès</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join %1 at %2</source>
+        <translation>Rejoindre %1 à l&apos;adresse %2</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>The connection was lost. Joining again...</source>
+        <translation>La connexion a été perdue. Reconnexion...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>quarn tac toe</source>
@@ -439,6 +589,18 @@
     <message>
         <source>The music player could not be loaded: %1</source>
         <translation>Le lecteur de musique n&apos;a pas pu être chargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The host has ended the game.</source>
+        <translation>L&apos;hôte a mis fin à la partie.</translation>
+    </message>
+    <message>
+        <source>The host has sent you away.</source>
+        <translation>L&apos;hôte t&apos;a mis dehors.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
+        <translation>Impossible d&apos;héberger une partie sur le port %1&#xa0;: il est occupé, ou cet ordinateur ne peut pas établir de connexions sécurisées.</translation>
     </message>
 </context>
 </TS>

@@ -335,6 +335,156 @@
     </message>
 </context>
 <context>
+    <name>FormHost</name>
+    <message>
+        <source>quarn tac toe - hosting</source>
+        <translation>quarn tac toe - host</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Codice:</translation>
+    </message>
+    <message>
+        <source>Join at:</source>
+        <translation>Indirizzi:</translation>
+    </message>
+    <message>
+        <source>Other seat:</source>
+        <translation>Avversario:</translation>
+    </message>
+    <message>
+        <source>Nobody has joined yet</source>
+        <translation>Non si è ancora unito nessuno</translation>
+    </message>
+    <message>
+        <source>Send the guest away</source>
+        <translation>Caccia l&apos;ospite</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Codice d&apos;accesso</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>porta %1</translation>
+        <extra-longest-part>65535</extra-longest-part>
+        <extra-shown-in>Label7</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1</source>
+        <translation>Connesso da %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>The other seat left</source>
+        <translation>L&apos;avversario se n&apos;è andato</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>A wrong code came from %1</source>
+        <translation>Codice sbagliato da %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+</context>
+<context>
+    <name>FormJoin</name>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Nessuna partita ha risposto a %1.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>That is not the code of this game.</source>
+        <translation>Non è il codice di questa partita.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host is busy. Try again in a moment.</source>
+        <translation>L&apos;host è occupato. Riprova tra un momento.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host plays another version of the game.</source>
+        <translation>L&apos;host ha un&apos;altra versione del gioco.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>La connessione non è riuscita.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Scrivi l&apos;indirizzo dell&apos;host.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The join code has six digits.</source>
+        <translation>Il codice d&apos;accesso ha sei cifre.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Joining %1...</source>
+        <translation>Mi collego a %1...</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>quarn tac toe - join a game</source>
+        <translation>quarn tac toe - unisciti a una partita</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Partite in questa rete:</translation>
+    </message>
+    <message>
+        <source>Looking for games...</source>
+        <translation>Cerco partite...</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Codice:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisciti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Codice d&apos;accesso</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join %1 at %2</source>
+        <translation>Unisciti a %1 all&apos;indirizzo %2</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>The connection was lost. Joining again...</source>
+        <translation>La connessione è caduta. Mi ricollego...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>quarn tac toe</source>
@@ -439,6 +589,18 @@
     <message>
         <source>The music player could not be loaded: %1</source>
         <translation>Impossibile caricare il lettore musicale: %1</translation>
+    </message>
+    <message>
+        <source>The host has ended the game.</source>
+        <translation>L&apos;host ha chiuso la partita.</translation>
+    </message>
+    <message>
+        <source>The host has sent you away.</source>
+        <translation>L&apos;host ti ha cacciato.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
+        <translation>Impossibile ospitare una partita sulla porta %1: è occupata, oppure questo computer non può stabilire connessioni sicure.</translation>
     </message>
 </context>
 </TS>

@@ -335,6 +335,156 @@
     </message>
 </context>
 <context>
+    <name>FormHost</name>
+    <message>
+        <source>quarn tac toe - hosting</source>
+        <translation>quarn tac toe - host</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Toegangscode:</translation>
+    </message>
+    <message>
+        <source>Join at:</source>
+        <translation>Adressen:</translation>
+    </message>
+    <message>
+        <source>Other seat:</source>
+        <translation>Tegenstander:</translation>
+    </message>
+    <message>
+        <source>Nobody has joined yet</source>
+        <translation>Nog niemand doet mee</translation>
+    </message>
+    <message>
+        <source>Send the guest away</source>
+        <translation>Gast wegsturen</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Toegangscode</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>poort %1</translation>
+        <extra-longest-part>65535</extra-longest-part>
+        <extra-shown-in>Label7</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1</source>
+        <translation>Verbonden vanaf %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>The other seat left</source>
+        <translation>De tegenstander is weg</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>A wrong code came from %1</source>
+        <translation>Verkeerde code van %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+</context>
+<context>
+    <name>FormJoin</name>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Op %1 antwoordt geen spel.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>That is not the code of this game.</source>
+        <translation>Dat is niet de code van dit spel.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host is busy. Try again in a moment.</source>
+        <translation>De host is bezig. Probeer het zo meteen opnieuw.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host plays another version of the game.</source>
+        <translation>De host heeft een andere versie van het spel.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>De verbinding is mislukt.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Typ het adres van de host.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The join code has six digits.</source>
+        <translation>De toegangscode heeft zes cijfers.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Joining %1...</source>
+        <translation>Verbinden met %1...</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>quarn tac toe - join a game</source>
+        <translation>quarn tac toe - meedoen aan een spel</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Spellen op dit netwerk:</translation>
+    </message>
+    <message>
+        <source>Looking for games...</source>
+        <translation>Spellen zoeken...</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Toegangscode:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Meedoen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Toegangscode</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join %1 at %2</source>
+        <translation>Meedoen met %1 op %2</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>The connection was lost. Joining again...</source>
+        <translation>De verbinding is verbroken. Opnieuw verbinden...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>quarn tac toe</source>
@@ -439,6 +589,18 @@
     <message>
         <source>The music player could not be loaded: %1</source>
         <translation>De muziekspeler kon niet worden geladen: %1</translation>
+    </message>
+    <message>
+        <source>The host has ended the game.</source>
+        <translation>De host heeft het spel beëindigd.</translation>
+    </message>
+    <message>
+        <source>The host has sent you away.</source>
+        <translation>De host heeft je weggestuurd.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
+        <translation>Op poort %1 kan geen spel worden gehost: die is bezet, of deze computer kan geen beveiligde verbindingen maken.</translation>
     </message>
 </context>
 </TS>

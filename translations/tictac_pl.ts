@@ -335,6 +335,156 @@
     </message>
 </context>
 <context>
+    <name>FormHost</name>
+    <message>
+        <source>quarn tac toe - hosting</source>
+        <translation>quarn tac toe - gospodarz</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Kod dostępu:</translation>
+    </message>
+    <message>
+        <source>Join at:</source>
+        <translation>Adresy:</translation>
+    </message>
+    <message>
+        <source>Other seat:</source>
+        <translation>Przeciwnik:</translation>
+    </message>
+    <message>
+        <source>Nobody has joined yet</source>
+        <translation>Nikt jeszcze nie dołączył</translation>
+    </message>
+    <message>
+        <source>Send the guest away</source>
+        <translation>Wyrzuć gościa</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Kod dostępu</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
+        <extra-longest-part>65535</extra-longest-part>
+        <extra-shown-in>Label7</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1</source>
+        <translation>Dołączono z adresu %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>The other seat left</source>
+        <translation>Przeciwnik wyszedł</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>A wrong code came from %1</source>
+        <translation>Błędny kod z adresu %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+</context>
+<context>
+    <name>FormJoin</name>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Pod adresem %1 nie odpowiada żadna gra.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>That is not the code of this game.</source>
+        <translation>To nie jest kod tej gry.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host is busy. Try again in a moment.</source>
+        <translation>Gospodarz jest zajęty. Spróbuj ponownie za chwilę.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host plays another version of the game.</source>
+        <translation>Gospodarz ma inną wersję gry.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>Połączenie nie powiodło się.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Wpisz adres gospodarza.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The join code has six digits.</source>
+        <translation>Kod dostępu ma sześć cyfr.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Joining %1...</source>
+        <translation>Łączę się z %1...</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>quarn tac toe - join a game</source>
+        <translation>quarn tac toe - dołącz do gry</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Gry w tej sieci:</translation>
+    </message>
+    <message>
+        <source>Looking for games...</source>
+        <translation>Szukam gier...</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Kod dostępu:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Kod dostępu</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join %1 at %2</source>
+        <translation>Dołącz do gry %1 pod adresem %2</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>The connection was lost. Joining again...</source>
+        <translation>Połączenie zostało przerwane. Łączę się ponownie...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>quarn tac toe</source>
@@ -439,6 +589,18 @@
     <message>
         <source>The music player could not be loaded: %1</source>
         <translation>Nie udało się wczytać odtwarzacza muzyki: %1</translation>
+    </message>
+    <message>
+        <source>The host has ended the game.</source>
+        <translation>Gospodarz zakończył grę.</translation>
+    </message>
+    <message>
+        <source>The host has sent you away.</source>
+        <translation>Gospodarz cię wyrzucił.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
+        <translation>Nie można założyć gry na porcie %1: jest zajęty albo ten komputer nie może nawiązywać bezpiecznych połączeń.</translation>
     </message>
 </context>
 </TS>

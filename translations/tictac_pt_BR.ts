@@ -335,6 +335,156 @@
     </message>
 </context>
 <context>
+    <name>FormHost</name>
+    <message>
+        <source>quarn tac toe - hosting</source>
+        <translation>quarn tac toe - anfitrião</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Código:</translation>
+    </message>
+    <message>
+        <source>Join at:</source>
+        <translation>Endereços:</translation>
+    </message>
+    <message>
+        <source>Other seat:</source>
+        <translation>Adversário:</translation>
+    </message>
+    <message>
+        <source>Nobody has joined yet</source>
+        <translation>Ninguém entrou ainda</translation>
+    </message>
+    <message>
+        <source>Send the guest away</source>
+        <translation>Expulsar o convidado</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Código de acesso</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>porta %1</translation>
+        <extra-longest-part>65535</extra-longest-part>
+        <extra-shown-in>Label7</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1</source>
+        <translation>Conectado de %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>The other seat left</source>
+        <translation>O adversário saiu</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>A wrong code came from %1</source>
+        <translation>Código errado vindo de %1</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+</context>
+<context>
+    <name>FormJoin</name>
+    <message>
+        <source>No game answered at %1.</source>
+        <translation>Nenhum jogo respondeu em %1.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>That is not the code of this game.</source>
+        <translation>Esse não é o código deste jogo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host is busy. Try again in a moment.</source>
+        <translation>O anfitrião está ocupado. Tente de novo daqui a pouco.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host plays another version of the game.</source>
+        <translation>O anfitrião tem outra versão do jogo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection failed.</source>
+        <translation>A conexão falhou.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Type the host&apos;s address.</source>
+        <translation>Digite o endereço do anfitrião.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The join code has six digits.</source>
+        <translation>O código de acesso tem seis dígitos.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Joining %1...</source>
+        <translation>Conectando a %1...</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>quarn tac toe - join a game</source>
+        <translation>quarn tac toe - entrar num jogo</translation>
+        <extra-shown-in>title bar</extra-shown-in>
+    </message>
+    <message>
+        <source>Games on this network:</source>
+        <translation>Jogos nesta rede:</translation>
+    </message>
+    <message>
+        <source>Looking for games...</source>
+        <translation>Procurando jogos...</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Código:</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Código de acesso</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Join %1 at %2</source>
+        <translation>Entrar em %1 no endereço %2</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>The connection was lost. Joining again...</source>
+        <translation>A conexão caiu. Conectando de novo...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>quarn tac toe</source>
@@ -439,6 +589,18 @@
     <message>
         <source>The music player could not be loaded: %1</source>
         <translation>Não foi possível carregar o tocador de música: %1</translation>
+    </message>
+    <message>
+        <source>The host has ended the game.</source>
+        <translation>O anfitrião encerrou o jogo.</translation>
+    </message>
+    <message>
+        <source>The host has sent you away.</source>
+        <translation>O anfitrião expulsou você.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
+        <translation>Não é possível hospedar um jogo na porta %1: ela está ocupada, ou este computador não consegue fazer conexões seguras.</translation>
     </message>
 </context>
 </TS>

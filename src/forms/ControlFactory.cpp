@@ -10,6 +10,7 @@
 #include "forms/Controls.h"
 #include "forms/Language.h"
 #include "forms/Layout.h"
+#include "forms/Onlooker.h"
 #include "forms/PictureFile.h"
 #include "forms/Runtime.h"
 #include "forms/Twips.h"
@@ -73,6 +74,13 @@ std::unique_ptr<Control> MakeLabel(const ControlSpec& c, QWidget* parent) {
     return control;
 }
 
+// Qt turns option buttons and check boxes itself (a click, the arrows in a group, the option a
+// selected one clears), so their value is told from the widget, whoever turned it.
+void TellToggles(QAbstractButton* widget, const Control* control) {
+    QObject::connect(widget, &QAbstractButton::toggled,
+                     [control] { TellOnlooker(*control, Seen::Value); });
+}
+
 } // namespace
 
 std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
@@ -95,6 +103,7 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
         widget->Attach(control.get());
         QObject::connect(widget, &QRadioButton::clicked,
                          [raw = control.get()] { raw->RaiseClick(); });
+        TellToggles(widget, control.get());
         return control;
     }
     case Kind::CheckBox: {
@@ -103,6 +112,7 @@ std::unique_ptr<Control> MakeControl(const ControlSpec& c, QWidget* parent) {
         widget->setChecked(c.props.value);
         auto control = std::make_unique<CheckBox>(c, widget);
         QObject::connect(widget, &QCheckBox::clicked, [raw = control.get()] { raw->RaiseClick(); });
+        TellToggles(widget, control.get());
         return control;
     }
     case Kind::Frame: {

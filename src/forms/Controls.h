@@ -55,11 +55,26 @@ public:
     void SetAccessibleName(const std::string& name);
     void SetAccessibleName(const Phrase& name);
     void SetAccessibleDescription(const std::string& text);
+    // As they were set, in English, for a player who reads another language.
+    const Phrase& AccessibleNameSet() const { return accessibleName_; }
+    const std::string& AccessibleDescriptionSet() const { return accessibleDescription_; }
     std::string AccessibleName() const;
     std::string AccessibleDescription() const;
     // Left out of what a screen reader presents: a second, caption-less click target over a
     // control that is read already.
     void SetAccessibleHidden(bool hidden);
+    bool AccessibleHidden() const;
+
+    // Whether some of the control shows inside its window, where a mouse could reach it.
+    bool ShownInWindow() const;
+    // Acts on the control as a click of the mouse on it would: a button is pushed, an option
+    // selected, a box checked or cleared, a label clicked.
+    void Press();
+    // Gives the control the keyboard focus in its window.
+    void SetFocus();
+    // Shows an option button or check box on or off without raising its Click: another seat's
+    // copy of a control that only the game's own seat turns.
+    void ShowValue(bool on);
 
     // Raised by the widget glue when the user acts on the control.
     void RaiseClick() const;
@@ -76,6 +91,8 @@ private:
     std::string name_;
     std::string role_;
     std::string laidOut_;
+    Phrase accessibleName_;
+    std::string accessibleDescription_;
     Kind kind_;
     double left_, top_, width_, height_;
 };
@@ -92,17 +109,31 @@ public:
     void SetCaption(const Phrase& text);
     // Only shown, not announced: the frames of an animation, whose last caption is announced.
     void SetCaptionQuietly(const std::string& text);
+    void SetCaptionQuietly(const Phrase& text);
+    // The caption as it was set, for a player who reads another language.
+    const Phrase& CaptionPhrase() const { return phrase_; }
     // The description follows the caption as shown: describe(caption) from now on, translated.
     void DescribeBy(std::function<std::string(const std::string& caption)> describe);
+    bool Described() const { return static_cast<bool>(describe_); }
+    // What the description reads for the caption now, in English.
+    std::string Description() const;
     // A live region: a status line whose every announced change a screen reader speaks as it
     // happens, whatever has the keyboard focus.
     void SetLive(bool live);
+    bool Live() const;
+
+private:
+    void Show(const Phrase& text, bool announce);
+    Phrase phrase_{caption_};
+    std::function<std::string(const std::string&)> describe_;
 };
 
 class CommandButton : public Control {
 public:
     using Control::Control;
     const std::string& Caption() const { return caption_; }
+    // A caption the code makes (a name found on the network), shown as it is.
+    void SetCaption(const std::string& text);
 };
 
 class Frame : public Control {

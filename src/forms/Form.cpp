@@ -13,6 +13,7 @@
 #include "forms/FormGeometry.h"
 #include "forms/FormWindow.h"
 #include "forms/Language.h"
+#include "forms/Onlooker.h"
 #include "forms/Runtime.h"
 #include "forms/Twips.h"
 
@@ -24,7 +25,8 @@ int loadedForms = 0;
 } // namespace
 
 Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
-    : name_(design.name), caption_(design.caption), border_(design.border) {
+    : name_(design.name), caption_(design.caption), captionPhrase_{design.caption},
+      border_(design.border) {
     EnsureRuntime();
     InstallFormAccessibility();
     // Message boxes and anything else left to the program's font use the forms' own, so no
@@ -62,19 +64,20 @@ Form::Form(const FormSpec& design, std::span<const ControlSpec> layout)
     }
     ApplySize();
     PlaceFrame();
+    if (Onlooker* onlooker = TheOnlooker()) onlooker->Made(*this);
 }
 
 Form::~Form() {
     if (loaded_) --loadedForms;
+    if (Onlooker* onlooker = TheOnlooker()) onlooker->Gone(*this);
 }
 
-void Form::SetCaption(const std::string& text) {
-    caption_ = text;
-    window_->setWindowTitle(QString::fromStdString(Shown(name_.c_str(), text)));
-}
+void Form::SetCaption(const std::string& text) { SetCaption(Phrase{text}); }
 void Form::SetCaption(const Phrase& text) {
     caption_ = English(text);
+    captionPhrase_ = text;
     window_->setWindowTitle(QString::fromStdString(Shown(name_.c_str(), text)));
+    TellOnlooker(*this, Seen::Caption);
 }
 
 void Form::EnsureLoaded() {
@@ -95,6 +98,7 @@ void Form::Show() {
         window_->showMinimized();
     else
         window_->show();
+    TellOnlooker(*this, Seen::Shown);
 }
 
 bool Form::IsVisible() const { return window_->isVisible(); }
@@ -110,11 +114,13 @@ void Form::FinishUnload() {
     loaded_ = false;
     --loadedForms;
     window_->hide();
+    TellOnlooker(*this, Seen::Unloaded);
     if (OnUnloaded) OnUnloaded();
 }
 
 void Form::SetState(WindowState state) {
     state_ = state;
+    TellOnlooker(*this, Seen::State);
     if (!window_->isVisible() && !window_->isMinimized()) return;
     if (state == WindowState::Minimised)
         window_->showMinimized();
@@ -128,6 +134,7 @@ void Form::SetTopmost() {
     const bool shown = window_->isVisible();
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (shown) window_->show(); // changing flags hides a window: keep it as it was
+    TellOnlooker(*this, Seen::Topmost);
 }
 
 Control& Form::Get(const std::string& name) const {
@@ -166,6 +173,10 @@ Image& Form::GetImage(const std::string& name, const std::string& role) const {
 }
 
 void Form::SetTabOrder(std::initializer_list<Control*> controls) {
+    SetTabOrder(std::span<Control* const>(controls.begin(), controls.size()));
+}
+void Form::SetTabOrder(std::span<Control* const> controls) {
+    tabOrder_.assign(controls.begin(), controls.end());
     QWidget* previous = nullptr;
     for (Control* control : controls) {
         QWidget* widget = control->Widget();
@@ -176,6 +187,7 @@ void Form::SetTabOrder(std::initializer_list<Control*> controls) {
             widget->setFocus();
         previous = widget;
     }
+    TellOnlooker(*this, Seen::TabOrder);
 }
 
 QWidget* Form::Window() const { return window_.get(); }

@@ -51,6 +51,8 @@ public:
     const std::string& Name() const { return name_; }
     // The English caption; the frame shows its translation.
     const std::string& Caption() const { return caption_; }
+    // The caption as it was set, for a player who reads another language.
+    const Phrase& CaptionPhrase() const { return captionPhrase_; }
     void SetCaption(const std::string& text);
     void SetCaption(const Phrase& text);
 
@@ -101,6 +103,8 @@ public:
 
     // Keyboard order of the window's controls; the first one gets the focus.
     void SetTabOrder(std::initializer_list<Control*> controls);
+    void SetTabOrder(std::span<Control* const> controls);
+    const std::vector<Control*>& TabOrder() const { return tabOrder_; }
 
     QWidget* Window() const;
 
@@ -116,6 +120,7 @@ private:
 
     std::string name_;
     std::string caption_;
+    Phrase captionPhrase_;
     Border border_;
     bool loaded_ = false;
     bool topmost_ = false;
@@ -124,6 +129,7 @@ private:
     std::unique_ptr<FormWindow> window_;
     std::map<std::string, std::unique_ptr<Control>> controls_;
     std::vector<Control*> order_;
+    std::vector<Control*> tabOrder_;
 };
 
 // The screen's size in twips.

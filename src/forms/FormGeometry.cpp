@@ -11,6 +11,7 @@
 
 #include "forms/Form.h"
 #include "forms/FormWindow.h"
+#include "forms/Onlooker.h"
 #include "forms/Twips.h"
 
 namespace qtt {
@@ -33,18 +34,22 @@ double Form::Height() const { return ToTwips(heightPx_); }
 void Form::SetLeft(double twips) {
     leftPx_ = ToPixels(twips);
     PlaceFrame();
+    TellOnlooker(*this, Seen::Left);
 }
 void Form::SetTop(double twips) {
     topPx_ = ToPixels(twips);
     PlaceFrame();
+    TellOnlooker(*this, Seen::Top);
 }
 void Form::SetWidth(double twips) {
     widthPx_ = ToPixels(twips);
     ApplySize();
+    TellOnlooker(*this, Seen::Width);
 }
 void Form::SetHeight(double twips) {
     heightPx_ = ToPixels(twips);
     ApplySize();
+    TellOnlooker(*this, Seen::Height);
 }
 
 // The client area is the outer size less the fixed frame of the border style, whatever frame the

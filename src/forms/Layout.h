@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace qtt {
@@ -64,6 +65,12 @@ struct FormSpec {
     bool minButton = false;
     bool showInTaskbar = true;
     bool blackBackground = false;
+};
+
+// A window as designed: what a seat needs to build it without its code.
+struct WindowDesign {
+    const FormSpec& form;
+    std::span<const ControlSpec> controls;
 };
 
 } // namespace qtt

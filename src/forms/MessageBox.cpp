@@ -5,28 +5,48 @@
 #include "forms/MessageBox.h"
 
 #include <QMessageBox>
+#include <QPointer>
+#include <vector>
 
 #include "forms/Language.h"
+#include "forms/Onlooker.h"
 #include "forms/Runtime.h"
 
 namespace qtt {
 namespace {
 
+void Dress(QMessageBox& box, const std::string& text, int style, const std::string& title) {
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(QString::fromStdString(DisplayText(text)));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(style == kWarning       ? QMessageBox::Warning
+                : style == kInformation ? QMessageBox::Information
+                                        : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
 class QtPresenter final : public MessagePresenter {
 public:
     void Present(const std::string& text, int style, const std::string& title) override {
         QMessageBox box;
-        box.setWindowTitle(QString::fromStdString(title));
-        box.setText(QString::fromStdString(DisplayText(text)));
-        box.setTextFormat(Qt::PlainText);
-        box.setIcon(style == kWarning       ? QMessageBox::Warning
-                    : style == kInformation ? QMessageBox::Information
-                                            : QMessageBox::NoIcon);
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        Dress(box, text, style, title);
+        open_.emplace_back(&box);
         box.exec();
+        open_.pop_back();
     }
+    bool AnswerOk() {
+        if (open_.empty() || !open_.back()) return false;
+        open_.back()->accept();
+        return true;
+    }
+
+private:
+    // The boxes open now, the last on top: only it takes an answer.
+    std::vector<QPointer<QMessageBox>> open_;
 };
+
+int openBoxes = 0;
 
 MessagePresenter* installedPresenter = nullptr;
 
@@ -55,11 +75,42 @@ void MsgBox(const std::string& text, int style, const std::string& title) {
     MsgBox(Phrase{text}, style, title);
 }
 
-void MsgBox(const Phrase& text, int style, const std::string& title) {
+QtPresenter& RealPresenter() {
     static QtPresenter real;
-    MessagePresenter& presenter = installedPresenter ? *installedPresenter : real;
-    presenter.Present(Shown(kBoxes, text), style,
-                      Shown(kBoxes, title.empty() ? std::string(kProgramTitle) : title));
+    return real;
 }
+
+void MsgBox(const Phrase& text, int style, const std::string& title) {
+    MessagePresenter& presenter = installedPresenter ? *installedPresenter : RealPresenter();
+    const Phrase heading{title.empty() ? std::string(kProgramTitle) : title};
+    Onlooker* onlooker = TheOnlooker();
+    if (onlooker) onlooker->BoxOpened(text, style, heading);
+    ++openBoxes;
+    presenter.Present(Shown(kBoxes, text), style, Shown(kBoxes, heading));
+    --openBoxes;
+    if (TheOnlooker()) TheOnlooker()->BoxClosed();
+}
+
+bool BoxOpen() { return openBoxes > 0; }
+
+struct BoxShownElsewhere::Box {
+    QMessageBox box;
+};
+
+BoxShownElsewhere::BoxShownElsewhere(const Phrase& text, int style, const Phrase& title,
+                                     std::function<void()> answered)
+    : box_(std::make_unique<Box>()) {
+    QMessageBox& box = box_->box;
+    Dress(box, Shown(kBoxes, text), style, Shown(kBoxes, title));
+    box.setWindowModality(Qt::ApplicationModal);
+    QObject::connect(&box, &QMessageBox::finished, [answered = std::move(answered)] {
+        if (answered) answered();
+    });
+    box.show();
+}
+
+BoxShownElsewhere::~BoxShownElsewhere() = default;
+
+bool AnswerBox() { return !installedPresenter && RealPresenter().AnswerOk(); }
 
 } // namespace qtt

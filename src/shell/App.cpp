@@ -9,6 +9,7 @@
 
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
+#include "forms/Onlooker.h"
 #include "forms/Pictures.h"
 #include "forms/Runtime.h"
 #include "forms/Wait.h"
@@ -84,14 +85,19 @@ std::vector<Form*> App::Windows() const {
 
 void App::StartMusic() {
     if (!OptionOn("Sound")) return;
+    // The play below goes on until the music stops: the other seat hears of it first.
+    if (Onlooker* onlooker = TheOnlooker()) onlooker->Music(true);
     music_.play(musicHost_, ProgramFile(kTuneFile), true);
 }
 
-void App::StopMusic() { music_.stop(); }
+void App::StopMusic() {
+    if (Onlooker* onlooker = TheOnlooker()) onlooker->Music(false);
+    music_.stop();
+}
 
-bool App::Host::ProcessEvents() { return DoEvents(); }
-bool App::Host::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
-void App::Host::Wake() { WakePump(); }
+bool ProgramMusicHost::ProcessEvents() { return DoEvents(); }
+bool ProgramMusicHost::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
+void ProgramMusicHost::Wake() { WakePump(); }
 // A missing tune is only news; a player that fails is worth a warning.
 static MsgStyle ShownAs(MusicTrouble trouble) {
     // clang-format off
@@ -105,11 +111,11 @@ static MsgStyle ShownAs(MusicTrouble trouble) {
         if (shown.trouble == trouble) return shown.style;
     return kWarning;
 }
-void App::Host::ReportTrouble(const std::string& text, MusicTrouble trouble) {
+void ProgramMusicHost::ReportTrouble(const std::string& text, MusicTrouble trouble) {
     MsgBox(text, ShownAs(trouble));
 }
-void App::Host::ReportTrouble(const std::string& text, const std::string& detail,
-                              MusicTrouble trouble) {
+void ProgramMusicHost::ReportTrouble(const std::string& text, const std::string& detail,
+                                     MusicTrouble trouble) {
     MsgBox(Phrase{text, {detail}}, ShownAs(trouble));
 }
 // The options can be changed only between games.

@@ -20,6 +20,16 @@
 
 namespace qtt {
 
+// The music loop keeps the program's events flowing and tells its errors in boxes.
+struct ProgramMusicHost final : MusicHost {
+    bool ProcessEvents() override;
+    bool ProcessEventsUntilWoken() override;
+    void Wake() override;
+    void ReportTrouble(const std::string& text, MusicTrouble trouble) override;
+    void ReportTrouble(const std::string& text, const std::string& detail,
+                       MusicTrouble trouble) override;
+};
+
 // The program: its windows, created when first touched, and the game state they hold.
 class App : public ShopHost, public MainWindowHost, public SplashHost {
 public:
@@ -57,15 +67,7 @@ private:
     std::optional<GameState> game_;
     std::optional<Battlefield> field_;
 
-    // The music loop keeps the program's events flowing and tells its errors in boxes.
-    struct Host final : MusicHost {
-        bool ProcessEvents() override;
-        bool ProcessEventsUntilWoken() override;
-        void Wake() override;
-        void ReportTrouble(const std::string& text, MusicTrouble trouble) override;
-        void ReportTrouble(const std::string& text, const std::string& detail,
-                           MusicTrouble trouble) override;
-    } musicHost_;
+    ProgramMusicHost musicHost_;
 };
 
 } // namespace qtt

@@ -70,6 +70,8 @@ Phrase BugsPhrase() {
             {kMailAddress}};
 }
 
+WindowDesign MainWindow::Design() { return {kForm1, {kForm1Layout, kForm1LayoutSize}}; }
+
 MainWindow::MainWindow(MainWindowHost& host)
     : Form(kForm1, {kForm1Layout, kForm1LayoutSize}), host_(host) {
     SetCaption(Title()); // the address is no part of the translation

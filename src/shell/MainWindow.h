@@ -38,6 +38,8 @@ inline constexpr const char* kMailAddress = "bugs@quarntactoe.example.org";
 // attacks uncover by growing the window.
 class MainWindow : public Form {
 public:
+    // The window as designed, for a seat that builds it without this code.
+    static WindowDesign Design();
     explicit MainWindow(MainWindowHost& host);
 
     // The board: big labels and the top strips across each cell, Square n in Label n.

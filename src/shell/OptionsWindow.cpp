@@ -5,6 +5,7 @@
 #include "shell/OptionsWindow.h"
 #include "words/Words.h"
 
+#include "forms/Onlooker.h"
 #include "shell/MainWindow.h"
 
 namespace qtt {
@@ -46,6 +47,8 @@ const ControlSpec kForm2Layout[] = {
 
 } // namespace
 
+WindowDesign OptionsWindow::Design() { return {kForm2, kForm2Layout}; }
+
 OptionsWindow::OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music)
     : Form(kForm2, kForm2Layout), main_(mainWindow), music_(music) {
     SetTabOrder({&humanHuman, &computerHuman, &soundOn, &soundOff, &allowRandom, &allowSquerpes,
@@ -64,6 +67,7 @@ OptionsWindow::OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music)
     soundOn.Click = [] { WriteOption("Sound", "On"); };
     soundOff.Click = [this] {
         WriteOption("Sound", "Off");
+        if (Onlooker* onlooker = TheOnlooker()) onlooker->Music(false);
         music_.stop();
     };
 }

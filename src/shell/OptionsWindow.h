@@ -14,6 +14,8 @@ namespace qtt {
 // "Program Options": the player mode, the sound and the three attacks, each click saved at once.
 class OptionsWindow : public Form {
 public:
+    // The window as designed, for a seat that builds it without this code.
+    static WindowDesign Design();
     // The main window is minimised while the options are open; its attack buttons follow the
     // check boxes.
     OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music);

@@ -37,6 +37,8 @@ const ControlSpec kForm3Layout[] = {
 
 } // namespace
 
+WindowDesign SplashWindow::Design() { return {kForm3, kForm3Layout}; }
+
 SplashWindow::SplashWindow(SplashHost& host) : Form(kForm3, kForm3Layout), host_(host) {
     OnLoad = [this] { Form_Load(); };
     // The picture, described for a screen reader in a few words.

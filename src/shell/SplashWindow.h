@@ -21,6 +21,8 @@ public:
 // while the attack settings are read and applied and the main window is made ready.
 class SplashWindow : public Form {
 public:
+    // The window as designed, for a seat that builds it without this code.
+    static WindowDesign Design();
     explicit SplashWindow(SplashHost& host);
 
     Label& progress = GetLabel("Label1", "progress");

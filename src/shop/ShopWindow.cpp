@@ -37,6 +37,8 @@ const ControlSpec kForm4Layout[] = {
 
 } // namespace
 
+WindowDesign ShopWindow::Design() { return {kForm4, kForm4Layout}; }
+
 ShopWindow::ShopWindow(ShopHost& host) : Form(kForm4, kForm4Layout), host_(host) {
     // The focused Sniper option is the one the main window's hint about the key "1" means.
     SetTabOrder({&sniper, &takeASquare, &hydrogenBomb, &buy});

@@ -20,6 +20,8 @@ public:
 // The shop: both players' money and the three items, kept above every other window.
 class ShopWindow : public Form {
 public:
+    // The window as designed, for a seat that builds it without this code.
+    static WindowDesign Design();
     explicit ShopWindow(ShopHost& host);
 
     Label& moneyX = GetLabel("Label3", "moneyX");

@@ -42,6 +42,8 @@ constexpr Slide kUncoverTarget{.edge = SizeEdge::Width,
 
 } // namespace
 
+WindowDesign SniperWindow::Design() { return {kForm5, kForm5Layout}; }
+
 SniperWindow::SniperWindow() : Form(kForm5, kForm5Layout) {
     OnLoad = [this] { Form_Load(); };
     // The pictures, described for a screen reader in a few words.

@@ -12,6 +12,8 @@ namespace qtt {
 // sides to uncover the target that was hit, and closes itself.
 class SniperWindow : public Form {
 public:
+    // The window as designed, for a seat that builds it without this code.
+    static WindowDesign Design();
     SniperWindow();
 
     Image& muzzleFlash = GetImage("Image3", "muzzleFlash");

@@ -24,8 +24,9 @@ namespace qtt {
 // Where a marked text can stand: the windows by their designer names, and the message boxes. A
 // window looks its texts up under its own name, so a text filed under any other would be
 // translated in the catalogue and still shown in English.
-inline constexpr std::string_view kTextPlaces[] = {"Form1", "Form2", "Form3",
-                                                   "Form4", "Form5", "MsgBox"};
+// The seat's own windows, for playing over the network, stand beside the game's five.
+inline constexpr std::string_view kTextPlaces[] = {"Form1", "Form2",    "Form3",    "Form4",
+                                                   "Form5", "FormHost", "FormJoin", "MsgBox"};
 
 constexpr bool IsTextPlace(std::string_view where) {
     for (const std::string_view place : kTextPlaces)
@@ -46,6 +47,7 @@ consteval const char* MarkedText(std::string_view where, const char* text) {
 struct Phrase {
     std::string text;
     std::vector<std::string> parts = {};
+    bool operator==(const Phrase&) const = default;
 };
 
 // The template with its parts put in.

@@ -28,6 +28,8 @@
 
 #include "core/GameState.h"
 #include "languages/Spoken.h"
+#include "seat/HostWindow.h"
+#include "seat/JoinWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/SplashWindow.h"
@@ -145,8 +147,15 @@ protected:
         app.Start();
     }
 
+    // The game's windows and the seat's, which the game makes only to play over the network.
+    std::vector<Form*> AllWindows() {
+        std::vector<Form*> windows = app.Windows();
+        windows.insert(windows.end(), {&hostWindow, &joinWindow});
+        return windows;
+    }
+
     Form& Window(const std::string& name) {
-        for (Form* window : app.Windows())
+        for (Form* window : AllWindows())
             if (window->Name() == name) return *window;
         throw std::out_of_range("no window " + name);
     }
@@ -154,7 +163,7 @@ protected:
     std::vector<Fit> MeasureAll() {
         std::vector<Fit> fits;
         std::set<std::pair<std::string, std::string>> laidOut; // window, caption as shown
-        for (Form* window : app.Windows())
+        for (Form* window : AllWindows())
             for (Control* control : window->Controls()) {
                 const std::string shown = ShownCaption(*control);
                 if (shown.empty()) continue;
@@ -192,6 +201,8 @@ protected:
     Spoken spoken{GetParam()};
     TestKit kit;
     App app{LinkedPlayer()};
+    seat::HostWindow hostWindow;
+    seat::JoinWindow joinWindow;
 };
 
 TEST_P(Fits, EveryTextFitsItsControl) {

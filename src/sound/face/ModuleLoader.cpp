@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <dlfcn.h>
-
 #include "paths/ProgramFiles.h"
+#include "paths/ProgramModule.h"
 #include "sound/face/MusicPlayer.h"
 #include "words/Words.h"
 
@@ -18,17 +17,11 @@ const MusicPlayer* loaded = nullptr;
 
 const MusicPlayer* Load(std::string& error) {
     if (loaded) return loaded;
-    const std::string path = ProgramFile(kMusicModuleFile);
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        error = ::dlerror();
-        return nullptr;
-    }
-    using Entry = const MusicModuleApi* (*)();
-    auto entry = reinterpret_cast<Entry>(::dlsym(handle, "qtt_music_module"));
-    const MusicModuleApi* api = entry ? entry() : nullptr;
-    if (!api || api->version != kMusicModuleVersion) {
-        error = "The music player does not match this game: " + path;
+    const auto* api = static_cast<const MusicModuleApi*>(
+        LoadProgramModule(kMusicModuleFile, "qtt_music_module", error));
+    if (!api) return nullptr;
+    if (api->version != kMusicModuleVersion) {
+        error = "The music player does not match this game: " + ProgramFile(kMusicModuleFile);
         return nullptr;
     }
     return loaded = &api->player;

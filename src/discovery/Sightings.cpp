@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "discovery/Sightings.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace qtt::discovery {
+
+namespace {
+
+bool Better(const Sighting& one, const Sighting& other) {
+    return std::tie(one.reach, one.interfaceIndex) < std::tie(other.reach, other.interfaceIndex);
+}
+
+} // namespace
+
+std::vector<FoundGame> GamesSeen(const std::vector<Sighting>& sightings) {
+    std::map<std::string, const Sighting*> best;
+    for (const Sighting& sighting : sightings) {
+        const Sighting*& kept = best[sighting.game.name];
+        if (kept == nullptr || Better(sighting, *kept)) kept = &sighting;
+    }
+    std::vector<FoundGame> games;
+    games.reserve(best.size());
+    for (const auto& [name, sighting] : best) games.push_back(sighting->game);
+    return games;
+}
+
+} // namespace qtt::discovery

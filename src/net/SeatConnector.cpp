@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "net/SeatConnector.h"
+
+#include "net/Cpace.h"
+#include "net/FrameLink.h"
+#include "net/Handshake.h"
+#include "net/JoinCode.h"
+#include "net/TlsStream.h"
+
+#include <QObject>
+#include <QSslSocket>
+
+#include <utility>
+
+namespace qtt::net {
+
+namespace {
+
+constexpr int kStallMs = 10000; // a host that has not let us in by then is given up
+
+} // namespace
+
+struct SeatConnector::Impl {
+    Impl(SeatConnector& owner, GameIdentity game, Scheduler& scheduler)
+        : owner(owner), game(std::move(game)), scheduler(scheduler) {}
+
+    void Join(const Address& where, const std::string& typedCode);
+    void Cancel();
+    void Secured();
+    void Hear(std::string_view bytes);
+    void Ended(const std::string& why);
+    void Stalled();
+    void Joined();
+    void Fail(JoinFailure failure, const std::string& detail);
+    void FailSoon(JoinFailure failure, std::string detail);
+
+    SeatConnector& owner;
+    GameIdentity game;
+    Scheduler& scheduler;
+    std::string where;
+    std::string code;
+    std::unique_ptr<TlsStream> stream;
+    FrameReader reader{kMaxHandshakeMessage};
+    std::unique_ptr<GuestHandshake> handshake;
+    std::uint64_t attempt = 0; // which join the timers and posted failures belong to
+    QObject context;           // posted failures end with it
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+};
+
+void SeatConnector::Impl::Join(const Address& address, const std::string& typedCode) {
+    Cancel();
+    const std::uint64_t id = ++attempt;
+    where = address.host + " port " + std::to_string(address.port);
+    const std::optional<std::string> digits = ReadJoinCode(typedCode);
+    if (!digits) return FailSoon(JoinFailure::WrongCode, "a join code has six digits");
+    if (game.fingerprint.size() > kMaxFingerprint) {
+        return FailSoon(JoinFailure::Broken, "the game's fingerprint is too long to send");
+    }
+    if (!cpace::CryptoReady() || !QSslSocket::supportsSsl()) {
+        return FailSoon(JoinFailure::Broken, "this computer offers no TLS");
+    }
+    code = *digits;
+    stream = TlsStream::Connect(address.host, address.port);
+    stream->OnSecured = [this] { Secured(); };
+    stream->OnBytes = [this](std::string_view bytes) { Hear(bytes); };
+    stream->OnEnded = [this](const std::string& why) { Ended(why); };
+    const std::weak_ptr<int> guard = alive;
+    scheduler.After(kStallMs, [this, guard, id] {
+        if (!guard.expired() && attempt == id && stream) Stalled();
+    });
+}
+
+void SeatConnector::Impl::Cancel() {
+    ++attempt;
+    stream.reset();
+    handshake.reset();
+    reader = FrameReader(kMaxHandshakeMessage);
+}
+
+void SeatConnector::Impl::Secured() {
+    const std::string certificate = stream->PeerCertificateSha256();
+    if (certificate.empty()) return Fail(JoinFailure::Broken, "the host showed no certificate");
+    handshake = std::make_unique<GuestHandshake>(game, code, certificate);
+    stream->Write(Frame(handshake->Hello()));
+}
+
+void SeatConnector::Impl::Hear(std::string_view bytes) {
+    if (!handshake) return;
+    reader.Feed(bytes);
+    while (const std::optional<std::string> message = reader.Next()) {
+        const GuestHandshake::Step step = handshake->Receive(*message);
+        if (!step.reply.empty()) stream->Write(Frame(step.reply));
+        switch (step.state) {
+        case GuestHandshake::Step::State::Waiting: continue;
+        case GuestHandshake::Step::State::Joined: return Joined();
+        case GuestHandshake::Step::State::Failed: return Fail(step.failure, step.detail);
+        }
+    }
+    if (reader.Broken()) Fail(JoinFailure::Broken, "the host sent " + reader.Fault());
+}
+
+void SeatConnector::Impl::Ended(const std::string& why) {
+    if (stream->Secured()) return Fail(JoinFailure::Broken, "the host hung up: " + why);
+    if (stream->TlsFailed()) {
+        return Fail(JoinFailure::Broken, "no game answers at " + where + ": " + why);
+    }
+    Fail(JoinFailure::Unreachable, "cannot reach " + where + ": " + why);
+}
+
+void SeatConnector::Impl::Stalled() {
+    if (stream->Secured()) return Fail(JoinFailure::Broken, "the host stopped answering");
+    Fail(JoinFailure::Unreachable, "no answer from " + where);
+}
+
+void SeatConnector::Impl::Joined() {
+    auto link = std::make_unique<FrameLink>(std::move(stream), std::move(reader), scheduler);
+    Cancel();
+    const auto handler = owner.OnJoined;
+    if (handler) handler(std::move(link));
+}
+
+void SeatConnector::Impl::Fail(JoinFailure failure, const std::string& detail) {
+    Cancel();
+    const auto handler = owner.OnFailed;
+    if (handler) handler(failure, detail);
+}
+
+void SeatConnector::Impl::FailSoon(JoinFailure failure, std::string detail) {
+    const std::uint64_t id = attempt;
+    QMetaObject::invokeMethod(
+        &context,
+        [this, id, failure, detail = std::move(detail)] {
+            if (attempt == id) Fail(failure, detail);
+        },
+        Qt::QueuedConnection);
+}
+
+SeatConnector::SeatConnector(GameIdentity game, Scheduler* scheduler)
+    : impl_(std::make_unique<Impl>(*this, std::move(game),
+                                   scheduler != nullptr ? *scheduler : EventLoopScheduler())) {}
+
+SeatConnector::~SeatConnector() = default;
+
+void SeatConnector::Join(const Address& where, const std::string& code) {
+    impl_->Join(where, code);
+}
+
+void SeatConnector::Cancel() { impl_->Cancel(); }
+
+} // namespace qtt::net

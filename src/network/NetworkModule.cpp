@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The network module: TLS, the join code's key exchange and the local network's directory, for a
+// game that hosts or joins. The game loads it only then (seat/NetworkLoader.cpp).
+#include "discovery/Advertiser.h"
+#include "discovery/Browser.h"
+#include "net/SeatConnector.h"
+#include "net/SeatListener.h"
+#include "seat/Network.h"
+
+namespace qtt::network {
+namespace {
+
+class ListenerDoor final : public seat::Door {
+public:
+    explicit ListenerDoor(const std::string& game) : listener_(net::GameIdentity{game}) {
+        listener_.OnSeated = [this](std::unique_ptr<net::Link> link) {
+            if (OnSeated) OnSeated(std::move(link));
+        };
+        listener_.OnNewCode = [this](const std::string& code) {
+            if (OnNewCode) OnNewCode(code);
+        };
+        listener_.OnWrongCode = [this](const std::string& peer) {
+            if (OnWrongCode) OnWrongCode(peer);
+        };
+    }
+    bool Listen(std::uint16_t port) override { return listener_.Listen(port); }
+    std::uint16_t Port() const override { return listener_.Port(); }
+    std::string Code() const override { return listener_.Code(); }
+    std::vector<std::string> Addresses() const override { return listener_.Addresses(); }
+
+private:
+    net::SeatListener listener_;
+};
+
+seat::JoinFailure Failure(net::JoinFailure failure) {
+    // clang-format off
+    struct Pair { net::JoinFailure from; seat::JoinFailure to; };
+    constexpr Pair kFailures[] = {
+        {net::JoinFailure::Unreachable, seat::JoinFailure::Unreachable},
+        {net::JoinFailure::WrongCode,   seat::JoinFailure::WrongCode},
+        {net::JoinFailure::Busy,        seat::JoinFailure::Busy},
+        {net::JoinFailure::OtherGame,   seat::JoinFailure::OtherGame},
+    };
+    // clang-format on
+    for (const Pair& pair : kFailures)
+        if (pair.from == failure) return pair.to;
+    return seat::JoinFailure::Broken;
+}
+
+class ConnectorKnock final : public seat::Knock {
+public:
+    explicit ConnectorKnock(const std::string& game) : connector_(net::GameIdentity{game}) {
+        connector_.OnJoined = [this](std::unique_ptr<net::Link> link) {
+            if (OnJoined) OnJoined(std::move(link));
+        };
+        connector_.OnFailed = [this](net::JoinFailure failure, const std::string&) {
+            if (OnFailed) OnFailed(Failure(failure));
+        };
+    }
+    void Join(const net::Address& where, const std::string& code) override {
+        connector_.Join(where, code);
+    }
+    void Cancel() override { connector_.Cancel(); }
+
+private:
+    net::SeatConnector connector_;
+};
+
+class BrowserFinder final : public seat::Finder {
+public:
+    BrowserFinder() {
+        browser_.OnChanged = [this] {
+            if (OnChanged) OnChanged();
+        };
+    }
+    // As a guest types an address: IPv6 in brackets before the port.
+    std::vector<seat::FoundGame> Games() const override {
+        std::vector<seat::FoundGame> found;
+        for (const discovery::FoundGame& game : browser_.Games()) {
+            const bool v6 = game.address.find(':') != std::string::npos;
+            const std::string host = v6 ? "[" + game.address + "]" : game.address;
+            found.push_back({game.name, host + ":" + std::to_string(game.port)});
+        }
+        return found;
+    }
+
+private:
+    discovery::Browser browser_;
+};
+
+class AdvertiserAnnouncement final : public seat::Announcement {
+public:
+    AdvertiserAnnouncement(const std::string& name, std::uint16_t port, int version)
+        : advertiser_(name, port, version) {}
+
+private:
+    discovery::Advertiser advertiser_;
+};
+
+class ModuleNetwork final : public seat::Network {
+public:
+    std::unique_ptr<seat::Door> OpenDoor(const std::string& game) const override {
+        return std::make_unique<ListenerDoor>(game);
+    }
+    std::unique_ptr<seat::Knock> MakeKnock(const std::string& game) const override {
+        return std::make_unique<ConnectorKnock>(game);
+    }
+    std::unique_ptr<seat::Finder> FindGames() const override {
+        return std::make_unique<BrowserFinder>();
+    }
+    std::unique_ptr<seat::Announcement> Announce(const std::string& name, std::uint16_t port,
+                                                 int version) const override {
+        return std::make_unique<AdvertiserAnnouncement>(name, port, version);
+    }
+};
+
+} // namespace
+} // namespace qtt::network
+
+extern "C" __attribute__((visibility("default"))) const qtt::seat::NetworkModuleApi*
+qtt_network_module() {
+    static const qtt::network::ModuleNetwork network;
+    static const qtt::seat::NetworkModuleApi api{qtt::seat::kNetworkModuleVersion, &network};
+    return &api;
+}

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "seat/HostMirror.h"
+#include "seat/Wire.h"
+
+namespace qtt::seat {
+
+// Why the host did not act on something the guest did; Acted when it did.
+enum class Refusal : std::uint8_t {
+    Acted,
+    NoSuchWindow,
+    WindowNotShown,
+    BoxOpen,
+    NoBox,
+    NoSuchControl,
+    ControlNotShown,
+    ControlDisabled,
+    NotForThisControl,
+};
+
+// Acts on what the guest's player did, exactly as the host's own mouse or keyboard would, once
+// it has checked that the host's own player could have done it at this moment: the window is
+// loaded and shown, no box waits for an answer (unless this is its answer), and the control is
+// visible inside its window, enabled and of a kind that takes this.
+Refusal ActOn(const Input& input, const HostMirror& windows);
+
+} // namespace qtt::seat

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include <array>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "forms/Form.h"
+#include "forms/MessageBox.h"
+#include "seat/SharedWindows.h"
+#include "seat/Wire.h"
+
+namespace qtt::seat {
+
+// The guest's side of the mirror: the host's windows built from the same layouts, with none of
+// their code. They change only as the host tells; what the guest's player does with them goes
+// back to the host as input.
+class GuestMirror {
+public:
+    struct Seat {
+        std::function<void(const Input&)> send;
+        std::function<void()> leave; // the Exit button or a close box
+        std::function<void(bool playing)> music;
+    };
+    GuestMirror(SharedWindows shared, Seat seat);
+    ~GuestMirror();
+
+    // False when the message asks for something these windows do not have: the host is not
+    // one to trust, and the link goes.
+    bool Apply(const Message& message);
+    // Every window taken away, as before the first snapshot.
+    void Clear();
+
+    Form* Window(std::uint8_t number) const;
+    bool AnyShown() const;
+
+private:
+    bool Apply(const Change& change);
+    bool ApplyToWindow(Form& form, const Change& change);
+    bool ApplyToControl(Form& form, Control& control, const Change& change);
+    void Make(std::uint8_t number);
+    void Wire(Form& form, std::uint8_t number);
+    void Send(Input input);
+
+    SharedWindows shared_;
+    Seat seat_;
+    std::vector<std::unique_ptr<Form>> windows_;
+    // By window and control: options and boxes as the host has them, and what described labels'
+    // descriptions read now.
+    using Place = std::pair<std::uint8_t, std::uint8_t>;
+    void Forget(std::uint8_t window);
+    std::map<Place, bool> values_;
+    std::map<Place, std::string> descriptions_;
+    std::vector<std::unique_ptr<BoxShownElsewhere>> boxes_;
+    const Control* lastMoved_ = nullptr;
+    std::chrono::steady_clock::time_point lastMove_{};
+};
+
+} // namespace qtt::seat

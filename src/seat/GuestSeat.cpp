@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "seat/GuestSeat.h"
+#include "words/Words.h"
+
+#include <QTimer>
+
+#include "forms/EventPump.h"
+#include "forms/MessageBox.h"
+#include "net/Address.h"
+#include "seat/GuestMirror.h"
+#include "seat/JoinWindow.h"
+#include "seat/Wire.h"
+
+namespace qtt::seat {
+namespace {
+
+// A dropped link is tried again this often, with the same code, until the player leaves.
+constexpr int kRejoinMs = 2000;
+
+Phrase Why(JoinFailure failure, const std::string& where) {
+    switch (failure) {
+    case JoinFailure::Unreachable:
+        //~ shown-in Label5
+        //~ longest-part [fd77:1234:5678:9abc::2]:47811
+        return {GAME_TEXT("FormJoin", "No game answered at %1."), {where}};
+    case JoinFailure::WrongCode:
+        //~ shown-in Label5
+        return {GAME_TEXT("FormJoin", "That is not the code of this game.")};
+    case JoinFailure::Busy:
+        //~ shown-in Label5
+        return {GAME_TEXT("FormJoin", "The host is busy. Try again in a moment.")};
+    case JoinFailure::OtherGame:
+        //~ shown-in Label5
+        return {GAME_TEXT("FormJoin", "The host plays another version of the game.")};
+    case JoinFailure::Broken: break;
+    }
+    //~ shown-in Label5
+    return {GAME_TEXT("FormJoin", "The connection failed.")};
+}
+
+std::string Digits(const std::string& typed) {
+    std::string digits;
+    for (char c : typed)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
+} // namespace
+
+struct GuestSeat::Impl {
+    Impl(SharedWindows shared, const Network& network, std::function<void(bool)> music,
+         std::function<void()> done)
+        : finder(network.FindGames()), knock(network.MakeKnock(shared.Fingerprint())),
+          mirror(shared, GuestMirror::Seat{.send = [this](const Input& in) { Send(in); },
+                                           .leave = [this] { Leave(); },
+                                           .music = music}),
+          music(std::move(music)), done(std::move(done)) {}
+
+    JoinWindow window;
+    std::unique_ptr<Finder> finder;
+    std::unique_ptr<Knock> knock;
+    GuestMirror mirror;
+    std::function<void(bool)> music;
+    std::function<void()> done;
+    std::unique_ptr<net::Link> link;
+    std::unique_ptr<BoxShownElsewhere> farewell;
+    net::Address where;
+    std::string code;
+    bool seated = false; // once in, a dropped link is joined again
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    void Send(const Input& input) {
+        if (link) link->Send(Encode(Message{.kind = Message::Kind::Inputs, .inputs = {input}}));
+    }
+
+    void ListFound() { window.ShowFound(finder->Games()); }
+
+    void Join() {
+        const auto address = net::ParseAddress(window.address.Text());
+        if (!address) {
+            //~ shown-in Label5
+            window.status.SetCaption(GAME_TEXT("FormJoin", "Type the host's address."));
+            window.address.SetFocus();
+            return;
+        }
+        code = Digits(window.code.Text());
+        if (code.size() != 6) {
+            //~ shown-in Label5
+            window.status.SetCaption(GAME_TEXT("FormJoin", "The join code has six digits."));
+            window.code.SetFocus();
+            return;
+        }
+        where = *address;
+        //~ shown-in Label5
+        //~ longest-part [fd77:1234:5678:9abc::2]:47811
+        window.status.SetCaption(Phrase{GAME_TEXT("FormJoin", "Joining %1..."), {Where()}});
+        window.join.SetEnabled(false);
+        knock->Join(where, code);
+    }
+
+    std::string Where() const {
+        const bool v6 = where.host.find(':') != std::string::npos;
+        return (v6 ? "[" + where.host + "]" : where.host) + ":" + std::to_string(where.port);
+    }
+
+    void Joined(std::unique_ptr<net::Link> joined) {
+        link = std::move(joined);
+        seated = true;
+        link->OnMessage = [this](std::string_view bytes) { Heard(bytes); };
+        link->OnClosed = [this](const std::string&) { Dropped(); };
+        window.FinishUnload();
+    }
+
+    void Failed(JoinFailure failure) {
+        if (seated) { // still in the game: knock again until the host answers
+            RejoinLater();
+            return;
+        }
+        window.status.SetCaption(Why(failure, Where()));
+        window.join.SetEnabled(true);
+        (failure == JoinFailure::WrongCode ? window.code : window.address).SetFocus();
+    }
+
+    void Heard(std::string_view bytes) {
+        const auto message = Decode(bytes);
+        if (!message || message->kind == Message::Kind::Inputs ||
+            message->kind == Message::Kind::Leaving || !mirror.Apply(*message)) {
+            link->Close(); // no host of this game: trust nothing more from it
+            Dropped();
+            return;
+        }
+        if (message->kind == Message::Kind::Farewell) Ended(message->farewell);
+    }
+
+    // The host's windows stay as they were while the join window says what is going on.
+    void Dropped() {
+        Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
+        if (!seated || farewell) return;
+        if (music) music(false);
+        //~ shown-in Label5
+        window.status.SetCaption(
+            GAME_TEXT("FormJoin", "The connection was lost. Joining again..."));
+        window.join.SetEnabled(false);
+        window.Show();
+        RejoinLater();
+    }
+
+    void RejoinLater() {
+        QTimer::singleShot(kRejoinMs, [this, alive = std::weak_ptr<bool>(alive)] {
+            if (!alive.expired() && seated && !link && !farewell) knock->Join(where, code);
+        });
+    }
+
+    // The host's game is over, or the host sent this seat away: the player is told, and its
+    // windows close with the box.
+    void Ended(Farewell why) {
+        seated = false;
+        if (link) link->Close();
+        Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
+        if (music) music(false);
+        const Phrase text = why == Farewell::HostQuit
+                                ? Phrase{GAME_TEXT("MsgBox", "The host has ended the game.")}
+                                : Phrase{GAME_TEXT("MsgBox", "The host has sent you away.")};
+        farewell = std::make_unique<BoxShownElsewhere>(text, kInformation, Phrase{},
+                                                       [this] { Defer(done); });
+    }
+
+    void Leave() {
+        seated = false;
+        if (link) {
+            link->Send(Encode(Message{.kind = Message::Kind::Leaving}));
+            link->Close();
+        }
+        if (music) music(false);
+        Defer(done);
+    }
+};
+
+GuestSeat::GuestSeat(SharedWindows shared, const Network& network, std::function<void(bool)> music,
+                     std::function<void()> done)
+    : impl_(std::make_unique<Impl>(std::move(shared), network, std::move(music), std::move(done))) {
+    Impl& s = *impl_;
+    s.finder->OnChanged = [&s] { s.ListFound(); };
+    s.knock->OnJoined = [&s](std::unique_ptr<net::Link> link) { s.Joined(std::move(link)); };
+    s.knock->OnFailed = [&s](JoinFailure failure) { s.Failed(failure); };
+    s.window.join.Click = [&s] { s.Join(); };
+    s.window.cancel.Click = [&s] { s.Leave(); };
+    s.window.OnUnload = [&s] { s.Leave(); };
+}
+
+GuestSeat::~GuestSeat() = default;
+
+void GuestSeat::Start(const std::string& address) {
+    Impl& s = *impl_;
+    s.window.EnsureLoaded();
+    CentreForm(s.window);
+    s.ListFound();
+    if (!address.empty()) {
+        s.window.address.SetText(address);
+        s.window.code.SetFocus();
+    }
+    s.window.Show();
+}
+
+} // namespace qtt::seat

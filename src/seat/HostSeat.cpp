@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "seat/HostSeat.h"
+#include "words/Words.h"
+
+#include <QAbstractEventDispatcher>
+#include <chrono>
+#include <unistd.h>
+
+#include "forms/EventPump.h"
+#include "forms/MessageBox.h"
+#include "forms/Onlooker.h"
+#include "seat/GuestInput.h"
+#include "seat/HostMirror.h"
+#include "seat/HostWindow.h"
+#include "seat/Wire.h"
+
+namespace qtt::seat {
+namespace {
+
+// A player clicks and types a few times a second; a guest may send this many inputs in any one
+// second, and the rest of that second's are dropped.
+constexpr int kInputsPerSecond = 40;
+
+// How the game is listed on the local network.
+std::string GameName() {
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) return "quarn tac toe";
+    return std::string("quarn tac toe on ") + host;
+}
+
+} // namespace
+
+struct HostSeat::Impl {
+    Impl(SharedWindows shared, const Network& network)
+        : network(network), mirror(shared), door(network.OpenDoor(shared.Fingerprint())) {}
+
+    const Network& network;
+    HostMirror mirror;
+    std::unique_ptr<Door> door;
+    std::unique_ptr<Announcement> announcement;
+    std::unique_ptr<HostWindow> window;
+    std::unique_ptr<net::Link> guest;
+    QMetaObject::Connection rest;
+    std::chrono::steady_clock::time_point second{};
+    int inputsThisSecond = 0;
+    // Deferred inputs that outlive the seat check this first.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    void Seat(std::unique_ptr<net::Link> link) {
+        if (guest) guest->Close(); // the same code again: a guest coming back
+        guest = std::move(link);
+        guest->OnMessage = [this](std::string_view bytes) { Heard(bytes); };
+        guest->OnClosed = [this](const std::string&) { Unseat(); };
+        mirror.SetGathering(true);
+        guest->Send(mirror.Snapshot());
+        window->ShowGuest(guest->PeerAddress());
+    }
+
+    void Unseat() {
+        mirror.SetGathering(false);
+        // The link may be inside its own callback: it goes once that is over.
+        Defer([link = std::shared_ptr<net::Link>(std::move(guest))] {});
+        window->ShowGuestLeft();
+    }
+
+    void SendAway() {
+        if (!guest) return;
+        guest->Send(
+            Encode(Message{.kind = Message::Kind::Farewell, .farewell = Farewell::SentAway}));
+        guest->Close();
+        Unseat();
+    }
+
+    void Flush() {
+        if (guest && mirror.Pending()) guest->Send(mirror.TakeChanges());
+    }
+
+    bool WithinRate() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - second >= std::chrono::seconds(1)) {
+            second = now;
+            inputsThisSecond = 0;
+        }
+        return ++inputsThisSecond <= kInputsPerSecond;
+    }
+
+    void Heard(std::string_view bytes) {
+        const auto message = Decode(bytes);
+        if (!message ||
+            (message->kind != Message::Kind::Inputs && message->kind != Message::Kind::Leaving)) {
+            guest->Close(); // not a guest of this game: harm nothing, hear no more
+            Unseat();
+            return;
+        }
+        if (message->kind == Message::Kind::Leaving) {
+            guest->Close();
+            Unseat();
+            return;
+        }
+        // Each input is an event of its own, as a click of the host's mouse would be: an attack
+        // that waits inside one never holds back the next, nor acts on it before its time.
+        for (const Input& input : message->inputs) {
+            if (!WithinRate()) break;
+            Defer([this, input, alive = std::weak_ptr<bool>(alive)] {
+                if (!alive.expired()) ActOn(input, mirror);
+            });
+        }
+    }
+};
+
+HostSeat::HostSeat(SharedWindows shared, const Network& network)
+    : impl_(std::make_unique<Impl>(std::move(shared), network)) {
+    InstallOnlooker(&impl_->mirror);
+}
+
+HostSeat::~HostSeat() {
+    QObject::disconnect(impl_->rest);
+    InstallOnlooker(nullptr);
+    if (impl_->guest) {
+        impl_->guest->Send(
+            Encode(Message{.kind = Message::Kind::Farewell, .farewell = Farewell::HostQuit}));
+        impl_->guest->Close();
+    }
+}
+
+bool HostSeat::Open(std::uint16_t port) {
+    Impl& s = *impl_;
+    if (!s.door->Listen(port)) {
+        MsgBox(Phrase{GAME_TEXT("MsgBox", "No game can be hosted on port %1: it is taken, or "
+                                          "this computer cannot make secure connections."),
+                      {std::to_string(port)}},
+               kWarning);
+        return false;
+    }
+    s.window = std::make_unique<HostWindow>();
+    s.window->ShowCode(s.door->Code());
+    s.window->ShowAddresses(s.door->Addresses(), s.door->Port());
+    s.window->sendAway.Click = [&s] { s.SendAway(); };
+    s.door->OnSeated = [&s](std::unique_ptr<net::Link> link) { s.Seat(std::move(link)); };
+    s.door->OnNewCode = [&s](const std::string& code) { s.window->ShowCode(code); };
+    s.door->OnWrongCode = [&s](const std::string& peer) { s.window->ShowWrongCode(peer); };
+    // The guest's screen follows whenever the host's loop is about to rest: one message per
+    // step of an animation, never one per change.
+    s.rest = QObject::connect(QAbstractEventDispatcher::instance(),
+                              &QAbstractEventDispatcher::aboutToBlock, [&s] { s.Flush(); });
+    s.announcement = s.network.Announce(GameName(), s.door->Port(), kProtocolVersion);
+    s.window->Show();
+    return true;
+}
+
+} // namespace qtt::seat

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "seat/HostWindow.h"
+#include "words/Words.h"
+
+namespace qtt::seat {
+namespace {
+
+const FormSpec kFormHost{.name = "FormHost",
+                         //~ shown-in title bar
+                         .caption = GAME_TEXT("FormHost", "quarn tac toe - hosting"),
+                         .border = Border::FixedSingle,
+                         .clientWidth = 4800,
+                         .clientHeight = 3120,
+                         .closeBox = false,
+                         .minButton = true,
+                         .showInTaskbar = true};
+
+const FontSpec kCodeFont{.name = "MS Sans Serif", .points = 14, .bold = true};
+
+// clang-format off
+const ControlSpec kFormHostLayout[] = {
+    // name, kind, parent, left, top, width, height, caption, properties
+    {"Label1", Kind::Label, "", 120, 180, 1440, 255, GAME_TEXT("FormHost", "Join code:")},
+    {"Label2", Kind::Label, "", 1620, 90, 3060, 420, "", {.font = kCodeFont, .wordWrap = false}},
+    {"Label3", Kind::Label, "", 120, 660, 1440, 255, GAME_TEXT("FormHost", "Join at:")},
+    {"Label4", Kind::Label, "", 1620, 660, 3060, 975, ""},
+    {"Label7", Kind::Label, "", 1620, 1635, 3060, 255, ""},
+    {"Label5", Kind::Label, "", 120, 1980, 1440, 255, GAME_TEXT("FormHost", "Other seat:")},
+    {"Label6", Kind::Label, "", 1620, 1980, 3060, 495, GAME_TEXT("FormHost", "Nobody has joined yet")},
+    {"Command1", Kind::CommandButton, "", 1620, 2580, 3060, 375, GAME_TEXT("FormHost", "Send the guest away"), {.enabled = false}},
+};
+// clang-format on
+
+// "123456" reads as two groups of three, as people say it.
+std::string Grouped(const std::string& code) {
+    return code.size() == 6 ? code.substr(0, 3) + " " + code.substr(3) : code;
+}
+
+} // namespace
+
+HostWindow::HostWindow() : Form(kFormHost, kFormHostLayout) {
+    //~ read-by screen reader
+    code.SetAccessibleName(GAME_TEXT("FormHost", "Join code"));
+    guest.SetLive(true);
+    SetTabOrder({&sendAway});
+}
+
+void HostWindow::ShowCode(const std::string& digits) { code.SetCaption(Grouped(digits)); }
+
+// The addresses as the guest types them, one a line (with the port where it is not the usual
+// one), and the port below them for a guest that types a name instead.
+void HostWindow::ShowAddresses(const std::vector<std::string>& list, std::uint16_t port) {
+    std::string lines;
+    for (const std::string& address : list) lines += (lines.empty() ? "" : "\n") + address;
+    addresses.SetCaption(lines);
+    //~ shown-in Label7
+    //~ longest-part 65535
+    portLine.SetCaption(Phrase{GAME_TEXT("FormHost", "port %1"), {std::to_string(port)}});
+}
+
+void HostWindow::ShowNobody() {
+    guest.SetCaption(GAME_TEXT("FormHost", "Nobody has joined yet"));
+    sendAway.SetEnabled(false);
+}
+
+void HostWindow::ShowGuest(const std::string& from) {
+    //~ shown-in Label6
+    //~ longest-part [fd77:1234:5678:9abc::2]
+    guest.SetCaption(Phrase{GAME_TEXT("FormHost", "Joined from %1"), {from}});
+    sendAway.SetEnabled(true);
+}
+
+void HostWindow::ShowGuestLeft() {
+    //~ shown-in Label6
+    guest.SetCaption(GAME_TEXT("FormHost", "The other seat left"));
+    sendAway.SetEnabled(false);
+}
+
+void HostWindow::ShowWrongCode(const std::string& from) {
+    //~ shown-in Label6
+    //~ longest-part [fd77:1234:5678:9abc::2]
+    guest.SetCaption(Phrase{GAME_TEXT("FormHost", "A wrong code came from %1"), {from}});
+}
+
+} // namespace qtt::seat

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include <string>
+#include <vector>
+
+#include "forms/Form.h"
+
+namespace qtt::seat {
+
+// The host's own small window beside the game, never shown to the guest: the code to join
+// with, where to join, who has joined, and a way to send them away.
+class HostWindow : public Form {
+public:
+    HostWindow();
+
+    void ShowCode(const std::string& code);
+    void ShowAddresses(const std::vector<std::string>& addresses, std::uint16_t port);
+    void ShowNobody();
+    void ShowGuest(const std::string& from);
+    void ShowGuestLeft();
+    void ShowWrongCode(const std::string& from);
+
+    Label& code = GetLabel("Label2", "joinCode");
+    Label& addresses = GetLabel("Label4", "addresses");
+    Label& portLine = GetLabel("Label7", "port");
+    Label& guest = GetLabel("Label6", "guest");
+    CommandButton& sendAway = GetButton("Command1", "sendAway");
+};
+
+} // namespace qtt::seat

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/Layout.h"
+
+namespace qtt::seat {
+
+// The windows both seats show, as designed, in the order the seats number them; and the one
+// control that, at the guest's seat, leaves the game instead of acting on it (the Exit button).
+struct SharedWindows {
+    std::vector<WindowDesign> windows;
+    std::string leaveWindow;
+    std::string leaveControl;
+
+    // The window's number, from its designer name; none for a window that is not shared.
+    std::optional<std::uint8_t> Number(const std::string& name) const;
+    // What both seats must have alike to play together: the protocol and every layout.
+    std::string Fingerprint() const;
+};
+
+} // namespace qtt::seat

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MemoryPipe.h"
+
+namespace qtt::net::test {
+
+class MemoryPipe::End final : public ByteStream {
+public:
+    End(MemoryPipe& pipe, int side) : pipe_(pipe), side_(side) {}
+    ~End() override {
+        if (pipe_.ends_[side_] == this) pipe_.ends_[side_] = nullptr;
+    }
+
+    void Write(std::string_view bytes) override {
+        if (pipe_.closed_[side_]) return;
+        pipe_.written_[side_] += bytes.size();
+        pipe_.Inject(side_, std::string(bytes));
+    }
+    void Close() override { pipe_.closed_[side_] = true; }
+    std::string PeerAddress() const override { return side_ == 0 ? "second end" : "first end"; }
+    std::uint64_t BytesOnWire() const override { return 0; }
+    void Soon(std::function<void()> task) override {
+        pipe_.tasks_.emplace_back(alive_, std::move(task));
+    }
+
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+private:
+    MemoryPipe& pipe_;
+    int side_;
+};
+
+MemoryPipe::MemoryPipe() {
+    for (int side = 0; side < 2; ++side) {
+        owned_[side] = std::make_unique<End>(*this, side);
+        ends_[side] = owned_[side].get();
+    }
+}
+
+MemoryPipe::~MemoryPipe() = default;
+
+std::unique_ptr<ByteStream> MemoryPipe::TakeFirst() { return std::move(owned_[0]); }
+std::unique_ptr<ByteStream> MemoryPipe::TakeSecond() { return std::move(owned_[1]); }
+
+void MemoryPipe::Inject(int from, std::string bytes) {
+    if (!cut_[from]) inFlight_.push_back({1 - from, std::move(bytes)});
+}
+
+void MemoryPipe::Hangup(int to) {
+    End* end = ends_[to];
+    if (end == nullptr || closed_[to]) return;
+    closed_[to] = true;
+    const auto handler = end->OnEnded;
+    if (handler) handler("the other seat left");
+}
+
+void MemoryPipe::Pump() {
+    while (!inFlight_.empty() || !tasks_.empty()) {
+        if (!tasks_.empty()) {
+            auto [alive, task] = std::move(tasks_.front());
+            tasks_.pop_front();
+            if (!alive.expired()) task();
+            continue;
+        }
+        Delivery delivery = std::move(inFlight_.front());
+        inFlight_.pop_front();
+        End* end = ends_[delivery.to];
+        // A closed end reads nothing more, as a closed socket would.
+        if (end == nullptr || closed_[delivery.to]) continue;
+        const auto handler = end->OnBytes;
+        if (handler) handler(delivery.bytes);
+    }
+}
+
+} // namespace qtt::net::test

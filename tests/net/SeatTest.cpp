@@ -1,0 +1,312 @@
+// SPDX-FileCopyrightText: 2026 The quarn tac toe developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Host and guest over real TLS on the loopback: who gets in, who is turned away and why, and
+// what the link then carries. Time that matters (pauses, stalls, silence) is turned by hand.
+#include "SeatKit.h"
+#include "net/Address.h"
+
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qtt::net::test {
+namespace {
+
+class SeatTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(host.listener.Listen(0)); }
+
+    JoinResult Join(const std::string& code, const GameIdentity& game = kGame) {
+        return JoinLoopback(host.listener.Port(), code, guestClock, game);
+    }
+
+    TestHost host;
+    ManualScheduler guestClock;
+};
+
+TEST_F(SeatTest, RightCodeJoinsAndMessagesFlowBothWaysInOrder) {
+    const std::string code = host.listener.Code();
+    JoinResult guest = Join(code.substr(0, 3) + " " + code.substr(3)); // as the host shows it
+    ASSERT_TRUE(guest.link) << guest.detail;
+    ASSERT_EQ(host.seated.size(), 1u);
+    Link& hostLink = *host.seated[0];
+    EXPECT_EQ(hostLink.PeerAddress(), "127.0.0.1");
+    EXPECT_EQ(guest.link->PeerAddress(), "127.0.0.1");
+    LinkLog atHost;
+    LinkLog atGuest;
+    atHost.Watch(hostLink);
+    atGuest.Watch(*guest.link);
+
+    std::vector<std::string> sent;
+    sent.emplace_back(kMaxMessage, '\xA5');
+    for (int i = 0; i < 300; ++i) sent.push_back("move " + std::to_string(i));
+    sent.emplace_back(kMaxMessage, '\x5A');
+    for (const std::string& message : sent) guest.link->Send(message);
+    hostLink.Send("your turn");
+    hostLink.Send(std::string(1000, '\0'));
+    ASSERT_TRUE(WaitFor(
+        [&] { return atHost.messages.size() == sent.size() && atGuest.messages.size() == 2; }));
+    EXPECT_EQ(atHost.messages, sent);
+    EXPECT_EQ(atGuest.messages, (std::vector<std::string>{"your turn", std::string(1000, '\0')}));
+    EXPECT_TRUE(atHost.closed.empty());
+    EXPECT_TRUE(atGuest.closed.empty());
+    // The wire carries the messages and then some: frames, records, the handshakes.
+    EXPECT_GT(hostLink.BytesOnWire(), 2 * kMaxMessage + std::size_t{300} * 10);
+}
+
+TEST_F(SeatTest, WrongCodeIsToldToBothSides) {
+    const JoinResult guest = Join(OtherCode(host.listener.Code()));
+    EXPECT_EQ(guest.failure, JoinFailure::WrongCode) << guest.detail;
+    EXPECT_EQ(host.wrongCodes, std::vector<std::string>{"127.0.0.1"});
+    EXPECT_TRUE(host.seated.empty());
+}
+
+TEST_F(SeatTest, DoorStaysShutForTwoSecondsAfterAWrongCode) {
+    const std::string code = host.listener.Code();
+    ASSERT_EQ(Join(OtherCode(code)).failure, JoinFailure::WrongCode);
+    host.clock.Advance(1999);
+    const JoinResult early = Join(code);
+    EXPECT_EQ(early.failure, JoinFailure::Busy) << early.detail;
+    host.clock.Advance(1);
+    EXPECT_TRUE(Join(code).link);
+    EXPECT_EQ(host.wrongCodes.size(), 1u); // being told to wait is no wrong code
+}
+
+TEST_F(SeatTest, FiveWrongCodesMakeANewCodeAndTheOldOneFails) {
+    const std::string old = host.listener.Code();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(host.newCodes.empty());
+        ASSERT_EQ(Join(OtherCode(old)).failure, JoinFailure::WrongCode) << "try " << i;
+        host.clock.Advance(2000);
+    }
+    ASSERT_EQ(host.newCodes.size(), 1u);
+    EXPECT_EQ(host.newCodes[0], host.listener.Code());
+    EXPECT_NE(host.newCodes[0], old);
+    EXPECT_EQ(Join(old).failure, JoinFailure::WrongCode);
+    host.clock.Advance(2000);
+    EXPECT_TRUE(Join(host.newCodes[0]).link);
+}
+
+TEST_F(SeatTest, SecondGuestDuringAHandshakeIsBusyUntilTheFirstStallsOut) {
+    RawGuest staller(host.listener.Port());
+    ASSERT_TRUE(staller.WaitSecured()); // and says nothing
+    const JoinResult second = Join(host.listener.Code());
+    EXPECT_EQ(second.failure, JoinFailure::Busy) << second.detail;
+    host.clock.Advance(9999);
+    EXPECT_EQ(staller.socket.state(), QAbstractSocket::ConnectedState);
+    host.clock.Advance(1);
+    EXPECT_TRUE(staller.WaitGone());
+    EXPECT_TRUE(Join(host.listener.Code()).link);
+    EXPECT_TRUE(host.wrongCodes.empty());
+}
+
+TEST_F(SeatTest, OtherGameIsRefusedWithoutCountingAsAWrongCode) {
+    const JoinResult other = Join(host.listener.Code(), GameIdentity{"quarn tac toe 2.9"});
+    EXPECT_EQ(other.failure, JoinFailure::OtherGame) << other.detail;
+    EXPECT_TRUE(host.wrongCodes.empty());
+    EXPECT_TRUE(Join(host.listener.Code()).link); // no pause either
+}
+
+TEST_F(SeatTest, PlainTcpClientIsDroppedAndHarmsNoOne) {
+    const std::string cleartextHello = Frame(std::string("H\x00\x01", 3) + kGame.fingerprint);
+    for (const std::string& said : {std::string("GET / HTTP/1.0\r\n\r\n"), cleartextHello}) {
+        QTcpSocket plain;
+        plain.connectToHost("127.0.0.1", host.listener.Port());
+        ASSERT_TRUE(WaitFor([&] { return plain.state() == QAbstractSocket::ConnectedState; }));
+        plain.write(said.data(), static_cast<qint64>(said.size()));
+        EXPECT_TRUE(WaitFor([&] {
+            plain.readAll();
+            return plain.state() == QAbstractSocket::UnconnectedState;
+        })) << said;
+    }
+    EXPECT_TRUE(Join(host.listener.Code()).link);
+    EXPECT_TRUE(host.wrongCodes.empty());
+}
+
+TEST_F(SeatTest, GuestOfferingOnlyTls12IsDropped) {
+    RawGuest old(host.listener.Port(), QSsl::TlsV1_2);
+    EXPECT_TRUE(old.WaitGone());
+    EXPECT_FALSE(old.socket.isEncrypted());
+    EXPECT_TRUE(Join(host.listener.Code()).link);
+}
+
+TEST_F(SeatTest, ManInTheMiddleWithItsOwnCertificateLearnsNothing) {
+    Impostor impostor(host.listener.Port());
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost, 0));
+    const JoinResult guest = JoinLoopback(impostor.serverPort(), host.listener.Code(), guestClock);
+    EXPECT_EQ(guest.failure, JoinFailure::WrongCode) << guest.detail;
+    EXPECT_TRUE(host.seated.empty());
+    EXPECT_EQ(host.wrongCodes.size(), 1u);
+}
+
+TEST_F(SeatTest, OversizedFrameClosesOnlyThatLink) {
+    JoinResult first = Join(host.listener.Code());
+    ASSERT_TRUE(first.link);
+    RawGuest rogue(host.listener.Port());
+    ASSERT_TRUE(rogue.Join(host.listener.Code()));
+    ASSERT_TRUE(WaitFor([&] { return host.seated.size() == 2; }));
+    LinkLog atFirst;
+    LinkLog atRogue;
+    atFirst.Watch(*host.seated[0]);
+    atRogue.Watch(*host.seated[1]);
+
+    rogue.socket.write(QByteArray("\x00\x01\x00\x01", 4) + QByteArray(1000, 'x'));
+    ASSERT_TRUE(WaitFor([&] { return !atRogue.closed.empty(); }));
+    EXPECT_NE(atRogue.closed[0].find("65537 bytes"), std::string::npos) << atRogue.closed[0];
+    EXPECT_TRUE(atRogue.messages.empty());
+    EXPECT_TRUE(rogue.WaitGone());
+
+    first.link->Send("still here");
+    ASSERT_TRUE(WaitFor([&] { return !atFirst.messages.empty(); }));
+    EXPECT_EQ(atFirst.messages, std::vector<std::string>{"still here"});
+    EXPECT_TRUE(atFirst.closed.empty());
+}
+
+TEST_F(SeatTest, SilentGuestIsGoneAfterEightSeconds) {
+    JoinResult guest = Join(host.listener.Code());
+    ASSERT_TRUE(guest.link);
+    LinkLog atHost;
+    LinkLog atGuest;
+    atHost.Watch(*host.seated[0]);
+    atGuest.Watch(*guest.link);
+    // Only the host's clock moves: it sends heartbeats, the guest's clock sends none.
+    host.clock.Advance(7999);
+    EXPECT_TRUE(atHost.closed.empty());
+    host.clock.Advance(1);
+    EXPECT_EQ(atHost.closed, std::vector<std::string>{"the other seat is gone"});
+    ASSERT_TRUE(WaitFor([&] { return !atGuest.closed.empty(); }));
+    EXPECT_EQ(atGuest.closed, std::vector<std::string>{"the other seat left"});
+    EXPECT_TRUE(atGuest.messages.empty()); // the heartbeats it got were never messages
+}
+
+TEST_F(SeatTest, GuestThatClosesIsSeenLeavingByTheHost) {
+    JoinResult guest = Join(host.listener.Code());
+    ASSERT_TRUE(guest.link);
+    LinkLog atHost;
+    LinkLog atGuest;
+    atHost.Watch(*host.seated[0]);
+    atGuest.Watch(*guest.link);
+    guest.link->Send("bye");
+    guest.link->Close();
+    ASSERT_TRUE(WaitFor([&] { return !atHost.closed.empty(); }));
+    EXPECT_EQ(atHost.messages, std::vector<std::string>{"bye"});
+    EXPECT_EQ(atHost.closed, std::vector<std::string>{"the other seat left"});
+    EXPECT_TRUE(atGuest.closed.empty());
+}
+
+TEST_F(SeatTest, ReturningGuestIsReportedAgain) {
+    JoinResult first = Join(host.listener.Code());
+    JoinResult again = Join(host.listener.Code());
+    ASSERT_TRUE(first.link && again.link);
+    EXPECT_EQ(host.seated.size(), 2u);
+}
+
+TEST_F(SeatTest, CallbacksMayDestroyTheirOwners) {
+    auto listener = std::make_unique<SeatListener>(kGame, &host.clock);
+    ASSERT_TRUE(listener->Listen(0));
+    std::unique_ptr<Link> atHost;
+    listener->OnSeated = [&](std::unique_ptr<Link> link) {
+        atHost = std::move(link);
+        listener.reset();
+    };
+    auto guest = std::make_unique<SeatConnector>(kGame, &guestClock);
+    std::unique_ptr<Link> atGuest;
+    guest->OnJoined = [&](std::unique_ptr<Link> link) {
+        atGuest = std::move(link);
+        guest.reset();
+    };
+    guest->Join({"127.0.0.1", listener->Port()}, listener->Code());
+    ASSERT_TRUE(WaitFor([&] { return atHost && atGuest; }));
+    EXPECT_FALSE(listener);
+    EXPECT_FALSE(guest);
+    // The links outlive the listener and the connector that made them.
+    LinkLog log;
+    log.Watch(*atHost);
+    atGuest->Send("hello");
+    EXPECT_TRUE(WaitFor([&] { return !log.messages.empty(); }));
+}
+
+TEST_F(SeatTest, EveryAddressShownIsOneAGuestCanType) {
+    for (const std::string& shown : host.listener.Addresses()) {
+        const std::optional<Address> address = ParseAddress(shown);
+        EXPECT_EQ(address ? address->port : 0, host.listener.Port()) << shown;
+    }
+}
+
+TEST(SeatListenerTest, RefusesATakenPortAndAFingerprintTooLongToSend) {
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress::Any, 0));
+    SeatListener listener(kGame);
+    EXPECT_FALSE(listener.Listen(squatter.serverPort()));
+    EXPECT_EQ(listener.Port(), 0);
+    SeatListener verbose(GameIdentity{std::string(kMaxFingerprint + 1, 'f')});
+    EXPECT_FALSE(verbose.Listen(0));
+    EXPECT_TRUE(SeatListener(GameIdentity{std::string(kMaxFingerprint, 'f')}).Listen(0));
+}
+
+TEST(SeatConnectorTest, NoHostThereIsUnreachable) {
+    std::uint16_t closedPort = 0;
+    {
+        QTcpServer briefly;
+        ASSERT_TRUE(briefly.listen(QHostAddress::LocalHost, 0));
+        closedPort = briefly.serverPort();
+    }
+    ManualScheduler clock;
+    const JoinResult result = JoinLoopback(closedPort, "123456", clock);
+    EXPECT_EQ(result.failure, JoinFailure::Unreachable) << result.detail;
+}
+
+TEST(SeatConnectorTest, ServerThatSpeaksNoTlsIsNoGame) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&other, &QTcpServer::newConnection, &other, [&other] {
+        QTcpSocket* socket = other.nextPendingConnection();
+        socket->write("SSH-2.0-something\r\n");
+        socket->disconnectFromHost();
+    });
+    ManualScheduler clock;
+    const JoinResult result = JoinLoopback(other.serverPort(), "123456", clock);
+    EXPECT_EQ(result.failure, JoinFailure::Broken) << result.detail;
+}
+
+TEST(SeatConnectorTest, HostOfferingOnlyTls12IsNoGame) {
+    MuteTlsServer old(QSsl::TlsV1_2);
+    ASSERT_TRUE(old.listen(QHostAddress::LocalHost, 0));
+    ManualScheduler clock;
+    const JoinResult result = JoinLoopback(old.serverPort(), "123456", clock);
+    EXPECT_EQ(result.failure, JoinFailure::Broken) << result.detail;
+}
+
+TEST(SeatConnectorTest, ServerThatNeverAnswersIsGivenUpAfterTenSeconds) {
+    QTcpServer mute; // accepts, and says nothing
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost, 0));
+    ManualScheduler clock;
+    SeatConnector guest(kGame, &clock);
+    std::optional<JoinFailure> failure;
+    guest.OnFailed = [&](JoinFailure why, const std::string&) { failure = why; };
+    guest.Join({"127.0.0.1", mute.serverPort()}, "123456");
+    ASSERT_TRUE(WaitFor([&] { return mute.hasPendingConnections(); }));
+    clock.Advance(9999);
+    EXPECT_FALSE(failure);
+    clock.Advance(1);
+    EXPECT_EQ(failure, JoinFailure::Unreachable);
+}
+
+TEST(SeatConnectorTest, CodeThatIsNoCodeFailsFromTheEventLoop) {
+    ManualScheduler clock;
+    SeatConnector guest(kGame, &clock);
+    std::optional<JoinFailure> failure;
+    guest.OnFailed = [&](JoinFailure why, const std::string&) { failure = why; };
+    guest.Join({"127.0.0.1", kDefaultPort}, "12345");
+    EXPECT_FALSE(failure);
+    EXPECT_TRUE(WaitFor([&] { return failure.has_value(); }));
+    EXPECT_EQ(failure, JoinFailure::WrongCode);
+}
+
+} // namespace
+} // namespace qtt::net::test
