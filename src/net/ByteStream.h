@@ -19,6 +19,9 @@ public:
     virtual void Write(std::string_view bytes) = 0;
     // Hangs up once what was written has gone out; no callbacks after this.
     virtual void Close() = 0;
+    // Waits, at most `ms`, until what was written has gone out: for a last word before the
+    // program ends, when no event loop will send it. True when it has.
+    virtual bool Flush(int ms) = 0;
     virtual std::string PeerAddress() const = 0;
     virtual std::uint64_t BytesOnWire() const = 0;
     // Runs `task` from the event loop soon after the current event, unless the stream is gone.

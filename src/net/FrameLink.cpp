@@ -55,6 +55,8 @@ void FrameLink::Close() {
     Hangup();
 }
 
+bool FrameLink::Flush(int ms) { return closed_ || stream_->Flush(ms); }
+
 std::string FrameLink::PeerAddress() const { return stream_->PeerAddress(); }
 
 std::uint64_t FrameLink::BytesOnWire() const { return stream_->BytesOnWire(); }

@@ -28,6 +28,7 @@ public:
 
     void Send(std::string_view message) override;
     void Close() override;
+    bool Flush(int ms) override;
     std::string PeerAddress() const override;
     std::uint64_t BytesOnWire() const override;
 

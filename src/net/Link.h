@@ -27,6 +27,9 @@ public:
     virtual void Send(std::string_view message) = 0;
     // Hangs up; no OnClosed after this.
     virtual void Close() = 0;
+    // Waits, at most `ms`, until what was sent has gone out: for a last word before the program
+    // ends, when no event loop will send it. True when it has.
+    virtual bool Flush(int ms) = 0;
     // The other seat's address, as shown to a player.
     virtual std::string PeerAddress() const = 0;
     // Bytes sent and received, TLS included, for measuring.

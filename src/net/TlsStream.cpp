@@ -8,6 +8,7 @@
 #include "net/WireCount.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QSslSocket>
 #include <QTimer>
@@ -138,6 +139,17 @@ void TlsStream::Write(std::string_view bytes) {
 void TlsStream::Close() {
     ended_ = true;
     Retire(true);
+}
+
+bool TlsStream::Flush(int ms) {
+    if (socket_ == nullptr) return true;
+    QDeadlineTimer deadline(ms);
+    while (socket_->bytesToWrite() + socket_->encryptedBytesToWrite() > 0) {
+        if (deadline.hasExpired() ||
+            !socket_->waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+            return false;
+    }
+    return true;
 }
 
 void TlsStream::Abort() {

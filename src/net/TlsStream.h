@@ -35,6 +35,7 @@ public:
 
     void Write(std::string_view bytes) override;
     void Close() override;
+    bool Flush(int ms) override;
     // Hangs up at once, dropping what was not sent yet; no callbacks after this.
     void Abort();
     std::string PeerAddress() const override;

@@ -161,6 +161,7 @@ struct GuestSeat::Impl {
         if (link) link->Close();
         Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
         if (music) music(false);
+        mirror.Clear();
         const Phrase text = why == Farewell::HostQuit
                                 ? Phrase{GAME_TEXT("MsgBox", "The host has ended the game.")}
                                 : Phrase{GAME_TEXT("MsgBox", "The host has sent you away.")};

@@ -12,6 +12,7 @@
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "forms/Onlooker.h"
+#include "forms/Runtime.h"
 #include "seat/GuestInput.h"
 #include "seat/HostMirror.h"
 #include "seat/HostWindow.h"
@@ -23,6 +24,9 @@ namespace {
 // A player clicks and types a few times a second; a guest may send this many inputs in any one
 // second, and the rest of that second's are dropped.
 constexpr int kInputsPerSecond = 40;
+
+// How long the game may wait, as it ends, for the guest to be told.
+constexpr int kLastWordMs = 500;
 
 // How the game is listed on the local network.
 std::string GameName() {
@@ -74,6 +78,17 @@ struct HostSeat::Impl {
         Unseat();
     }
 
+    // The host's game is over: the guest hears it before the program ends. No event loop is left
+    // to send it, so it goes now or not at all.
+    void GameOver() {
+        if (!guest) return;
+        guest->Send(
+            Encode(Message{.kind = Message::Kind::Farewell, .farewell = Farewell::HostQuit}));
+        guest->Flush(kLastWordMs);
+        guest->Close();
+        guest.reset();
+    }
+
     void Flush() {
         if (guest && mirror.Pending()) guest->Send(mirror.TakeChanges());
     }
@@ -117,13 +132,10 @@ HostSeat::HostSeat(SharedWindows shared, const Network& network)
 }
 
 HostSeat::~HostSeat() {
+    InstallTerminator(nullptr);
     QObject::disconnect(impl_->rest);
     InstallOnlooker(nullptr);
-    if (impl_->guest) {
-        impl_->guest->Send(
-            Encode(Message{.kind = Message::Kind::Farewell, .farewell = Farewell::HostQuit}));
-        impl_->guest->Close();
-    }
+    impl_->GameOver();
 }
 
 bool HostSeat::Open(std::uint16_t port) {
@@ -147,6 +159,8 @@ bool HostSeat::Open(std::uint16_t port) {
     s.rest = QObject::connect(QAbstractEventDispatcher::instance(),
                               &QAbstractEventDispatcher::aboutToBlock, [&s] { s.Flush(); });
     s.announcement = s.network.Announce(GameName(), s.door->Port(), kProtocolVersion);
+    // The game ends its program from the main window's Unload, without unwinding.
+    InstallTerminator([&s] { s.GameOver(); });
     s.window->Show();
     return true;
 }

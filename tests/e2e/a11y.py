@@ -124,8 +124,8 @@ def _end_pid(pid, grace=0.5, timeout=2.0):
 class A11ySession(XSession):
     """Xvfb, a private D-Bus session bus and the accessibility bus; all torn down on exit."""
 
-    def __init__(self, width=1280, height=1024, own_cache=True):
-        super().__init__(width, height, own_cache=own_cache)
+    def __init__(self, width=1280, height=1024, own_cache=True, display=None):
+        super().__init__(width, height, own_cache=own_cache, display=display)
         self.runtime_dir = None
         self.session_bus = None
         self.bus_launcher = None

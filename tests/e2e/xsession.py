@@ -62,10 +62,15 @@ class XSession:
     """Xvfb on a display of its own, 1280 x 1024, torn down on exit; optionally with a window
     manager (a key of WINDOW_MANAGERS), running once it has announced itself on the root."""
 
-    def __init__(self, width=1280, height=1024, window_manager=None, own_cache=True):
+    def __init__(self, width=1280, height=1024, window_manager=None, own_cache=True,
+                 display=None):
         self.size = (width, height)
         self.xvfb = None
         self.display = None
+        # A display number of the caller's choosing; by default the server takes a free one
+        # itself, free by the abstract sockets it sees, which a server in another network
+        # namespace does not share (seats.py chooses for those).
+        self.display_number = display
         self.window_manager = window_manager
         self.wm = None
         # What the game caches (its rendered tune) stays with the session, which starts with none;
@@ -99,10 +104,11 @@ class XSession:
         # over whenever its last client left (a probe, an xdotool call), dropping what was set on
         # the root window and refusing whoever connects meanwhile.
         self.log = tempfile.TemporaryFile()
+        display = [f":{self.display_number}"] if self.display_number is not None else []
         read_fd, write_fd = os.pipe()
         try:
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_fd), "-noreset", "-screen", "0",
+                ["Xvfb", *display, "-displayfd", str(write_fd), "-noreset", "-screen", "0",
                  f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
                 pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=self.log,
                 preexec_fn=die_with_parent)

@@ -19,6 +19,7 @@ public:
         pipe_.Inject(side_, std::string(bytes));
     }
     void Close() override { pipe_.closed_[side_] = true; }
+    bool Flush(int) override { return true; }
     std::string PeerAddress() const override { return side_ == 0 ? "second end" : "first end"; }
     std::uint64_t BytesOnWire() const override { return 0; }
     void Soon(std::function<void()> task) override {
