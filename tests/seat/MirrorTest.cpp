@@ -52,6 +52,21 @@ TEST_F(TwoSeats, AGuestThatJoinsLateStartsFromTheGameAsItIs) {
     ExpectSameWindows(late);
 }
 
+// The tune is played at each seat by its own computer: the guest hears when to, and a guest
+// joining while it plays starts it too.
+TEST_F(TwoSeats, TheGuestPlaysTheTuneWhenTheHostDoes) {
+    std::vector<bool> heard;
+    seat::GuestMirror late(SharedGameWindows(),
+                           {.music = [&heard](bool playing) { heard.push_back(playing); }});
+    host.Music(true);
+    host.SetGathering(true); // as a guest is seated: the snapshot, then what comes after it
+    ASSERT_TRUE(late.Apply(*seat::Decode(host.Snapshot())));
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    host.Music(false);
+    ASSERT_TRUE(late.Apply(*seat::Decode(host.TakeChanges())));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
 TEST_F(TwoSeats, TheGuestsClicksActAsTheHostsOwn) {
     Click(GuestControl(guest, 0, main().start));
     EXPECT_EQ(Deliver(), std::vector<Refusal>{Refusal::Acted});
