@@ -224,6 +224,12 @@ std::uint16_t SeatListener::Port() const {
 
 std::string SeatListener::Code() const { return impl_->code; }
 
+void SeatListener::RenewCode() {
+    const std::string old = impl_->code;
+    while (impl_->code == old) impl_->code = MakeJoinCode();
+    impl_->wrongCodes = 0;
+}
+
 std::vector<std::string> SeatListener::Addresses() const {
     const std::uint16_t port = Port();
     const bool otherPort = port != 0 && port != kDefaultPort;

@@ -35,6 +35,8 @@ public:
     bool Listen(std::uint16_t port = kDefaultPort);
     std::uint16_t Port() const; // 0 when not listening
     std::string Code() const;   // six digits, "123456"
+    // A new code, unlike the last: a guest sent away cannot come straight back.
+    void RenewCode();
     // This machine's addresses a guest may type, as ParseAddress reads them, with the port
     // when it is not the default one.
     std::vector<std::string> Addresses() const;

@@ -29,6 +29,7 @@ public:
     bool Listen(std::uint16_t port) override { return listener_.Listen(port); }
     std::uint16_t Port() const override { return listener_.Port(); }
     std::string Code() const override { return listener_.Code(); }
+    void RenewCode() override { listener_.RenewCode(); }
     std::vector<std::string> Addresses() const override { return listener_.Addresses(); }
 
 private:

@@ -76,6 +76,9 @@ struct HostSeat::Impl {
             Encode(Message{.kind = Message::Kind::Farewell, .farewell = Farewell::SentAway}));
         guest->Close();
         Unseat();
+        // The code the guest knows opens the door no more.
+        door->RenewCode();
+        window->ShowCode(door->Code());
     }
 
     // The host's game is over: the guest hears it before the program ends. No event loop is left

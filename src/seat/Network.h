@@ -26,6 +26,7 @@ public:
     virtual bool Listen(std::uint16_t port) = 0;
     virtual std::uint16_t Port() const = 0;
     virtual std::string Code() const = 0;
+    virtual void RenewCode() = 0;
     virtual std::vector<std::string> Addresses() const = 0;
     std::function<void(std::unique_ptr<net::Link>)> OnSeated;
     std::function<void(const std::string& code)> OnNewCode;

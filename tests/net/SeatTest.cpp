@@ -92,6 +92,18 @@ TEST_F(SeatTest, FiveWrongCodesMakeANewCodeAndTheOldOneFails) {
     EXPECT_TRUE(Join(host.newCodes[0]).link);
 }
 
+// A guest sent away knows the old code: it opens the door no more.
+TEST_F(SeatTest, ARenewedCodeShutsOutTheOldOne) {
+    const std::string old = host.listener.Code();
+    ASSERT_TRUE(Join(old).link);
+    host.listener.RenewCode();
+    EXPECT_NE(host.listener.Code(), old);
+    EXPECT_EQ(Join(old).failure, JoinFailure::WrongCode);
+    host.clock.Advance(2000);
+    EXPECT_TRUE(Join(host.listener.Code()).link);
+    EXPECT_TRUE(host.newCodes.empty()); // the host made it: nobody needs telling
+}
+
 TEST_F(SeatTest, SecondGuestDuringAHandshakeIsBusyUntilTheFirstStallsOut) {
     RawGuest staller(host.listener.Port());
     ASSERT_TRUE(staller.WaitSecured()); // and says nothing
