@@ -52,6 +52,10 @@ WINDOW_OPS = range(1, 32)
 CONTROL_OPS = range(32, 64)
 
 
+# Where each probe's events are written as it stops, when asked for (--dump).
+DUMP = None
+
+
 class TimedOut(RuntimeError):
     pass
 
@@ -188,6 +192,10 @@ class Probe:
         self.wait(lambda e: e["ev"] == "left", since, "the probe to leave")
 
     def stop(self):
+        if DUMP:
+            with open(os.path.join(DUMP, f"probe-{self.process.pid}.jsonl"), "w") as f:
+                for event in self.events:
+                    f.write(json.dumps(event) + "\n")
         try:
             self.tell("quit")
             self.process.wait(timeout=5)
@@ -256,12 +264,13 @@ def summary(values):
     return statistics.median(values), percentile(values, 0.95)
 
 
-def spacings(times, gap=0.2):
-    """Intervals in ms between messages of one animation: runs split where the host paused."""
+def slide_spacings(frames, pause=0.2):
+    """Intervals in ms between the frames of score slides, (time, settled) each: a slide ends at
+    its settled number, and the round's reset pauses the slide after its first frame."""
     out = []
-    for a, b in zip(times, times[1:]):
-        if (b - a) / 1e6 < gap:
-            out.append((b - a) / 1000)
+    for (t0, settled), (t1, _) in zip(frames, frames[1:]):
+        if not settled and (t1 - t0) / 1e6 < pause:
+            out.append((t1 - t0) / 1000)
     return out
 
 
@@ -300,8 +309,9 @@ class Bench:
             with open(os.path.join(folder, "tictac.ini"), "w") as f:
                 f.write(SETTINGS)
             with open(os.path.join(self.work, "host.log"), "w") as log:
-                self.host = subprocess.Popen([os.path.join(folder, "tictac"), "--host"],
-                                             env=session.env(), stdout=subprocess.DEVNULL,
+                env = session.env(**({"LD_PRELOAD": self.args.preload} if self.args.preload
+                                     else {}))
+                self.host = subprocess.Popen([os.path.join(folder, "tictac"), "--host"], env=env, stdout=subprocess.DEVNULL,
                                              stderr=log, preexec_fn=die_with_parent)
             try:
                 self.code, self.port = read_host_window(Reader(self.host.pid))
@@ -379,10 +389,16 @@ class Bench:
                           p95 <= goal))
 
     def start_game(self, probe):
-        start, status = self.c(MAIN, "start"), self.c(MAIN, "status")
-        if probe.enabled(MAIN, start):
-            input_latency(probe, f"click {MAIN} {start}", MAIN, start)
-        probe.until(lambda p: p.caption(MAIN, status) == "X's Turn", "X's turn")
+        """A game afresh: X to play on an empty board."""
+        start, stop, status = (self.c(MAIN, r) for r in ("start", "stop", "status"))
+        if not probe.enabled(MAIN, start):
+            time.sleep(CLICK_SPACING)
+            input_latency(probe, f"click {MAIN} {stop}", MAIN, stop)
+        time.sleep(CLICK_SPACING)
+        input_latency(probe, f"click {MAIN} {start}", MAIN, start)
+        squares = [self.c(MAIN, f"square{n}") for n in range(1, 10)]
+        probe.until(lambda p: p.caption(MAIN, status) == "X's Turn" and
+                    not any(p.caption(MAIN, s) for s in squares), "a fresh game")
 
     def play_round(self, probe, latencies=None):
         """X takes the top row (keys 1, 4, 2, 5, 3) and the round resets: the win's banner and
@@ -398,13 +414,26 @@ class Bench:
         probe.until(lambda p: p.caption(MAIN, status) == "X's Turn" and
                     not p.caption(MAIN, self.c(MAIN, "square5")), "the board to reset")
 
+    def rounds(self, probe, count, latencies=None):
+        """Plays rounds; the intervals between the frames of their score slides."""
+        score = self.c(MAIN, "scoreX")
+        since = probe.mark()
+        for _ in range(count):
+            self.play_round(probe, latencies)
+        with probe.cond:
+            frames = [(e["t"], op == OP_LABEL_CAPTION) for e in probe.events[since:]
+                      if e["ev"] == "msg"
+                      for op, w, c, _, _ in e["ch"]
+                      if w == MAIN and c == score and op in (OP_LABEL_CAPTION, OP_QUIET_CAPTION)]
+        return slide_spacings(frames)
+
     def squares(self, probe):
         latencies = []
-        for _ in range(self.args.rounds):
-            self.play_round(probe, latencies)
+        gaps = self.rounds(probe, self.args.rounds, latencies)
         median, p95 = summary(latencies)
         self.rows.append((f"Key 1-9 to its mark at the guest, direct (ms), n={len(latencies)}",
                           f"{median:.2f}", f"{p95:.2f}", "p95 <= 5", p95 <= 5))
+        self.spacing_row("direct link, score slide after a round is won", gaps)
 
     # 3. the Sniper cut-scene
     def sniper(self, probe):
@@ -428,7 +457,7 @@ class Bench:
                                  touches(e, SNIPER, None, (OP_UNLOADED, OP_GONE)),
                                  first, "the cut-scene to end", timeout=30)
             with probe.cond:
-                messages = [e for e in probe.events[first - 1:last + 1] if e["ev"] == "msg"]
+                messages = [e for e in probe.events[since:last + 1] if e["ev"] == "msg"]
             wire, payload = busiest_second(messages)
             best_wire, best_payload = max(best_wire, wire), max(best_payload, payload)
         self.rows.append(("Bytes on the wire, busiest second of the Sniper cut-scene (KB/s)",
@@ -438,16 +467,9 @@ class Bench:
 
     # 2. animations through the relay
     def animations(self, probe):
-        score = self.c(MAIN, "scoreX")
-        frames = []
-        for _ in range(self.args.relay_rounds):
-            since = probe.mark()
-            self.play_round(probe)
-            with probe.cond:
-                frames.append([e["t"] for e in probe.events[since:]
-                               if e["ev"] == "msg" and touches(e, MAIN, score)])
-        score_gaps = [g for run in frames for g in spacings(run)]
-        self.spacing_row("score slide after a round is won", score_gaps)
+        where = "through the relay"
+        self.spacing_row(f"{where}, score slide after a round is won",
+                         self.rounds(probe, self.args.relay_rounds))
 
         virus, status = self.c(MAIN, "squerpesSimplex"), self.c(MAIN, "status")
         gaps = []
@@ -464,31 +486,32 @@ class Bench:
                 points = [(e["t"], h) for e in probe.events[since:] if e["ev"] == "msg"
                           for op, w, _, h, _ in e.get("ch", []) if op == OP_HEIGHT and w == MAIN]
             gaps += monotonic_runs(points)
-        self.spacing_row("window growing and shrinking in the Squerpes Simplex attack", gaps)
+        self.spacing_row(f"{where}, window growing and shrinking in the Squerpes Simplex attack",
+                         gaps)
 
     def spacing_row(self, what, gaps):
+        """The intervals between an animation's messages: most of them (5th to 95th percentile)
+        within the goal."""
         if not gaps:
             self.rows.append((f"Spacing of change messages, {what}", "-", "-", "10 +- 3", False))
             return
-        median, p95 = summary(gaps)
+        median, low, high = statistics.median(gaps), percentile(gaps, 0.05), percentile(gaps, 0.95)
         inside = sum(7 <= g <= 13 for g in gaps) / len(gaps)
-        self.rows.append((f"Spacing of change messages through the relay, {what} (ms), "
-                          f"n={len(gaps)}", f"{median:.2f}", f"{p95:.2f}", "10 +- 3",
-                          7 <= median <= 13 and 7 <= p95 <= 13))
-        self.notes.append(f"Spacing, {what}: 5th percentile {percentile(gaps, 0.05):.2f} ms, "
-                          f"{inside:.0%} of intervals within 7-13 ms.")
+        self.rows.append((f"Spacing of change messages, {what} (ms), n={len(gaps)}",
+                          f"{median:.2f}", f"p5 {low:.2f}, p95 {high:.2f}", "10 +- 3",
+                          7 <= low and high <= 13))
+        self.notes.append(f"Spacing, {what}: {inside:.0%} of intervals within 7-13 ms, "
+                          f"longest {max(gaps):.1f} ms.")
 
     # 5. the host's CPU with a guest seated and without
     def cpu(self):
         probe = self.probe(self.port)
         try:
             probe.join()
-            self.start_game(probe)
             figures = {"seated": [], "alone": []}
             for _ in range(self.args.cpu_runs):
                 for seated in (False, True):
-                    probe.until(lambda p: p.caption(MAIN, self.c(MAIN, "status")) ==
-                                "X's Turn", "X's turn")
+                    self.start_game(probe)
                     if not seated:
                         probe.leave()
                     score = probe.caption(MAIN, self.c(MAIN, "scoreX"))
@@ -580,7 +603,11 @@ def main():
     parser.add_argument("--snipers", type=int, default=2)
     parser.add_argument("--cpu-runs", type=int, default=2)
     parser.add_argument("--cpu-seconds", type=int, default=20)
+    parser.add_argument("--preload", help="a library preloaded into the host")
+    parser.add_argument("--dump", help="a folder for every event each probe heard")
     args = parser.parse_args()
+    global DUMP
+    DUMP = args.dump
     if not available():
         sys.exit("Xvfb, dbus-daemon, at-spi2-core, xdotool or python3-pyatspi is missing")
     bench = Bench(args)

@@ -96,7 +96,9 @@ public:
         } else if (verb == "leave") {
             if (link_) {
                 // Closing lets what was sent go out first.
-                link_->Send(qtt::seat::Encode(Message{.kind = Message::Kind::Leaving}));
+                Message leaving;
+                leaving.kind = Message::Kind::Leaving;
+                link_->Send(qtt::seat::Encode(leaving));
                 link_->Close();
                 link_.reset();
             }
@@ -130,7 +132,10 @@ private:
             return;
         }
         const long long t = NowUs();
-        link_->Send(qtt::seat::Encode(Message{.kind = Message::Kind::Inputs, .inputs = {input}}));
+        Message message;
+        message.kind = Message::Kind::Inputs;
+        message.inputs = {input};
+        link_->Send(qtt::seat::Encode(message));
         Say("{\"ev\":\"sent\",\"t\":" + std::to_string(t) + "}");
     }
 

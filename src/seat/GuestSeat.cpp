@@ -51,7 +51,7 @@ std::string Digits(const std::string& typed) {
 } // namespace
 
 struct GuestSeat::Impl {
-    Impl(SharedWindows shared, const Network& network, std::function<void(bool)> music,
+    Impl(const SharedWindows& shared, const Network& network, std::function<void(bool)> music,
          std::function<void()> done)
         : finder(network.FindGames()), knock(network.MakeKnock(shared.Fingerprint())),
           mirror(shared, GuestMirror::Seat{.send = [this](const Input& in) { Send(in); },
@@ -180,9 +180,9 @@ struct GuestSeat::Impl {
     }
 };
 
-GuestSeat::GuestSeat(SharedWindows shared, const Network& network, std::function<void(bool)> music,
-                     std::function<void()> done)
-    : impl_(std::make_unique<Impl>(std::move(shared), network, std::move(music), std::move(done))) {
+GuestSeat::GuestSeat(const SharedWindows& shared, const Network& network,
+                     std::function<void(bool)> music, std::function<void()> done)
+    : impl_(std::make_unique<Impl>(shared, network, std::move(music), std::move(done))) {
     Impl& s = *impl_;
     s.finder->OnChanged = [&s] { s.ListFound(); };
     s.knock->OnJoined = [&s](std::unique_ptr<net::Link> link) { s.Joined(std::move(link)); };

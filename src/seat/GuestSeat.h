@@ -17,8 +17,8 @@ namespace qtt::seat {
 class GuestSeat {
 public:
     // `music` plays the tune on this computer, or stops it; `done` ends the program.
-    GuestSeat(SharedWindows shared, const Network& network, std::function<void(bool playing)> music,
-              std::function<void()> done);
+    GuestSeat(const SharedWindows& shared, const Network& network,
+              std::function<void(bool playing)> music, std::function<void()> done);
     ~GuestSeat();
     GuestSeat(const GuestSeat&) = delete;
     GuestSeat& operator=(const GuestSeat&) = delete;

@@ -38,7 +38,7 @@ std::string GameName() {
 } // namespace
 
 struct HostSeat::Impl {
-    Impl(SharedWindows shared, const Network& network)
+    Impl(const SharedWindows& shared, const Network& network)
         : network(network), mirror(shared), door(network.OpenDoor(shared.Fingerprint())) {}
 
     const Network& network;
@@ -129,8 +129,8 @@ struct HostSeat::Impl {
     }
 };
 
-HostSeat::HostSeat(SharedWindows shared, const Network& network)
-    : impl_(std::make_unique<Impl>(std::move(shared), network)) {
+HostSeat::HostSeat(const SharedWindows& shared, const Network& network)
+    : impl_(std::make_unique<Impl>(shared, network)) {
     InstallOnlooker(&impl_->mirror);
 }
 

@@ -15,7 +15,7 @@ namespace qtt::seat {
 // plays on them. Only made when the player asked to host.
 class HostSeat {
 public:
-    HostSeat(SharedWindows shared, const Network& network);
+    HostSeat(const SharedWindows& shared, const Network& network);
     ~HostSeat(); // the guest is told the game is over
     HostSeat(const HostSeat&) = delete;
     HostSeat& operator=(const HostSeat&) = delete;
