@@ -37,6 +37,9 @@ std::string ShownAddress(const QHostAddress& address) {
 
 TlsStream::TlsStream(QSslSocket* socket) : socket_(socket) {
     socket_->setReadBufferSize(kReadBuffer);
+    // A click and the change it makes are a few dozen bytes each: they go at once, not after the
+    // other side's delayed acknowledgement of the last ones.
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     Watch();
 }
 
@@ -63,6 +66,9 @@ std::unique_ptr<TlsStream> TlsStream::Connect(const std::string& host, std::uint
     socket->setSslConfiguration(guest);
     std::unique_ptr<TlsStream> stream(new TlsStream(socket));
     stream->peer_ = host;
+    // Options wait for a socket to exist.
+    QObject::connect(socket, &QSslSocket::connected, &stream->context_,
+                     [socket] { socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
     socket->connectToHostEncrypted(QString::fromStdString(host), port);
     return stream;
 }
