@@ -7,7 +7,7 @@ with a probe guest (seat_probe) that decodes what the host sends and sends what 
 a relay (seat_relay.py) that delays the line. Run by bench/seat, which builds both; prints a
 Markdown table.
 
-    seat_bench.py GAME_FOLDER PROBE [--clicks N] [--joins N] [--cpu-runs N]
+    seat_bench.py GAME_FOLDER PROBE [OPTIONS]     (--help lists them: counts, --dump)
 
 The join code and the port are read off the host's own window over AT-SPI, as a player reads
 them; everything after that is waited for on what the probe hears from the host."""
@@ -45,7 +45,7 @@ WINDOWS = {"Form1": 0, "Form2": 1, "Form3": 2, "Form4": 3, "Form5": 4}
 MAIN, SHOP, SNIPER = WINDOWS["Form1"], WINDOWS["Form4"], WINDOWS["Form5"]
 
 # Wire.h's Op and Message::Kind.
-OP_MADE, OP_GONE, OP_WIDTH, OP_HEIGHT, OP_SHOWN, OP_UNLOADED = 1, 2, 6, 7, 8, 9
+OP_MADE, OP_GONE, OP_HEIGHT, OP_SHOWN, OP_UNLOADED = 1, 2, 7, 8, 9
 OP_ENABLED, OP_LABEL_CAPTION, OP_QUIET_CAPTION = 32, 34, 35
 KIND_SNAPSHOT = 1
 WINDOW_OPS = range(1, 32)
@@ -68,6 +68,7 @@ class Controls:
             data = json.load(f)
         self.index = {}
         self.caption = {}
+        self.centre = {}
         for form, window in data.items():
             for i, control in enumerate(window["controls"]):
                 number = WINDOWS[form]
@@ -75,6 +76,9 @@ class Controls:
                     if key:
                         self.index[(number, key)] = i
                 self.caption[(number, i)] = control["caption"]
+                # in pixels from the corner of the client area
+                self.centre[(number, i)] = (control["x"] + control["width"] // 2,
+                                            control["y"] + control["height"] // 2)
 
     def __call__(self, window, role):
         return self.index[(window, role)]
@@ -223,7 +227,7 @@ def input_latency(probe, command, window, control):
         raise RuntimeError("the probe is not seated")
     _, heard = probe.wait(lambda e: e["ev"] == "msg" and touches(e, window, control), number,
                           f"the answer to '{command}'")
-    return (heard["t"] - sent["t"]) / 1000, heard["t"]
+    return (heard["t"] - sent["t"]) / 1000
 
 
 # --- the host ---
@@ -291,6 +295,7 @@ class Bench:
         self.controls = Controls(args.game)
         self.rows = []
         self.notes = []
+        self.snapshots = []
         self.work = tempfile.mkdtemp(prefix="qtt-seat-bench-")
         self.log = open(os.path.join(self.work, "probe.log"), "w")
 
@@ -309,10 +314,10 @@ class Bench:
             with open(os.path.join(folder, "tictac.ini"), "w") as f:
                 f.write(SETTINGS)
             with open(os.path.join(self.work, "host.log"), "w") as log:
-                env = session.env(**({"LD_PRELOAD": self.args.preload} if self.args.preload
-                                     else {}))
-                self.host = subprocess.Popen([os.path.join(folder, "tictac"), "--host"], env=env, stdout=subprocess.DEVNULL,
-                                             stderr=log, preexec_fn=die_with_parent)
+                self.host = subprocess.Popen([os.path.join(folder, "tictac"), "--host"],
+                                             env=session.env(),
+                                             stdout=subprocess.DEVNULL, stderr=log,
+                                             preexec_fn=die_with_parent)
             try:
                 self.code, self.port = read_host_window(Reader(self.host.pid))
                 self.measure()
@@ -323,7 +328,7 @@ class Bench:
     def measure(self):
         direct = self.probe(self.port)
         try:
-            self.joins(direct, "direct")
+            self.joins(direct, "direct", self.args.joins)
             self.clicks(direct, "direct link (loopback)", 5, self.args.clicks)
             self.start_game(direct)
             self.squares(direct)
@@ -338,10 +343,10 @@ class Bench:
         try:
             relay_port = int(relay.stdout.readline())
             slow = self.probe(relay_port)
+            where = f"through the relay ({RELAY_DELAY_MS} ms each way)"
             try:
-                self.joins(slow, f"through the relay ({RELAY_DELAY_MS} ms each way)", count=3)
-                self.clicks(slow, f"through the relay ({RELAY_DELAY_MS} ms each way)", 110,
-                            self.args.relay_clicks)
+                self.joins(slow, where, self.args.relay_joins)
+                self.clicks(slow, where, 110, self.args.relay_clicks)
                 self.start_game(slow)
                 self.animations(slow)
                 slow.leave()
@@ -350,25 +355,30 @@ class Bench:
         finally:
             end_process(relay)
         self.cpu()
+        largest = max(self.snapshots)
+        self.rows.insert(0, (f"Snapshot, first message after joining (bytes), "
+                             f"n={len(self.snapshots)}", f"{statistics.median(self.snapshots):.0f}",
+                             f"{largest} (largest)", "<= 4096", largest <= 4096))
+
+    def join(self, probe):
+        """Joins; (knock, snapshot) as the probe heard them."""
+        knock, snapshot = probe.join()
+        self.snapshots.append(snapshot["size"])
+        return knock, snapshot
 
     # 4. the snapshot and the time to join
-    def joins(self, probe, where, count=None):
-        times, sizes = [], []
-        knock, snapshot = probe.join()
+    def joins(self, probe, where, count):
+        times = []
+        probe.join()
         # The main window up and at rest: what a guest joining a game finds.
         probe.until(lambda p: MAIN in p.shown and SHOP in p.shown, "the main window")
         probe.leave()
-        for _ in range(count or self.args.joins):
-            knock, snapshot = probe.join()
+        for _ in range(count):
+            knock, snapshot = self.join(probe)
             times.append((snapshot["t"] - knock["t"]) / 1000)
-            sizes.append(snapshot["size"])
             probe.leave()
-        probe.join()
+        self.join(probe)
         median, p95 = summary(times)
-        if where == "direct":
-            self.rows.append(("Snapshot, first message after joining (bytes)",
-                              f"{statistics.median(sizes):.0f}", f"{max(sizes)} (largest)",
-                              "<= 4096", max(sizes) <= 4096))
         self.rows.append((f"Join, connect to snapshot received, {where} (ms)", f"{median:.1f}",
                           f"{p95:.1f}", "<= 1000", p95 <= 1000))
 
@@ -381,8 +391,7 @@ class Bench:
             control = start if probe.enabled(MAIN, start) else stop
             time.sleep(max(0.0, last + CLICK_SPACING - time.monotonic()))
             last = time.monotonic()
-            latency, _ = input_latency(probe, f"click {MAIN} {control}", MAIN, control)
-            latencies.append(latency)
+            latencies.append(input_latency(probe, f"click {MAIN} {control}", MAIN, control))
         median, p95 = summary(latencies)
         self.rows.append((f"Click (Start/Stop) to its change at the guest, {where} (ms), "
                           f"n={count}", f"{median:.2f}", f"{p95:.2f}", f"p95 <= {goal}",
@@ -407,7 +416,7 @@ class Bench:
         for n in (1, 4, 2, 5, 3):
             square = self.c(MAIN, f"square{n}")
             time.sleep(CLICK_SPACING)
-            latency, _ = input_latency(probe, f"key {MAIN} {ord(str(n))}", MAIN, square)
+            latency = input_latency(probe, f"key {MAIN} {ord(str(n))}", MAIN, square)
             if latencies is not None:
                 latencies.append(latency)
         probe.until(lambda p: p.caption(MAIN, status) == "X wins", "X to win")
@@ -507,7 +516,7 @@ class Bench:
     def cpu(self):
         probe = self.probe(self.port)
         try:
-            probe.join()
+            self.join(probe)
             figures = {"seated": [], "alone": []}
             for _ in range(self.args.cpu_runs):
                 for seated in (False, True):
@@ -517,7 +526,7 @@ class Bench:
                     score = probe.caption(MAIN, self.c(MAIN, "scoreX"))
                     figures["seated" if seated else "alone"].append(self.cpu_run())
                     if not seated:
-                        probe.join()
+                        self.join(probe)
                     probe.until(lambda p: p.caption(MAIN, self.c(MAIN, "status")) ==
                                 "X's Turn", "X's turn")
                     played = int(probe.caption(MAIN, self.c(MAIN, "scoreX"))) - int(score)
@@ -549,10 +558,8 @@ class Bench:
                                   capture_output=True, text=True).stdout
         place = dict(line.split("=") for line in geometry.split())
         x0, y0 = int(place["X"]), int(place["Y"])
-        centres = {}
-        for n in range(1, 10):
-            c = self.c(MAIN, f"square{n}")
-            centres[n] = self.square_centre(c)
+        centres = {n: self.controls.centre[(MAIN, self.c(MAIN, f"square{n}"))]
+                   for n in range(1, 10)}
         hz = os.sysconf("SC_CLK_TCK")
         start_ticks, start = cpu_ticks(self.host.pid), time.monotonic()
         for round_start in range(0, self.args.cpu_seconds, 4):
@@ -564,11 +571,6 @@ class Bench:
         time.sleep(max(0.0, start + self.args.cpu_seconds - time.monotonic()))
         ticks, elapsed = cpu_ticks(self.host.pid) - start_ticks, time.monotonic() - start
         return ticks / hz / elapsed * 100
-
-    def square_centre(self, control):
-        with open(os.path.join(self.args.game, "controls.json"), encoding="utf-8") as f:
-            spec = json.load(f)["Form1"]["controls"][control]
-        return spec["x"] + spec["width"] // 2, spec["y"] + spec["height"] // 2
 
     def table(self):
         lines = ["| measure | median | p95 | goal | met |", "| --- | ---: | ---: | --- | --- |"]
@@ -597,13 +599,13 @@ def main():
     parser.add_argument("--clicks", type=int, default=240)
     parser.add_argument("--relay-clicks", type=int, default=200)
     parser.add_argument("--joins", type=int, default=10)
+    parser.add_argument("--relay-joins", type=int, default=5)
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--relay-rounds", type=int, default=5)
     parser.add_argument("--viruses", type=int, default=3)
     parser.add_argument("--snipers", type=int, default=2)
     parser.add_argument("--cpu-runs", type=int, default=2)
     parser.add_argument("--cpu-seconds", type=int, default=20)
-    parser.add_argument("--preload", help="a library preloaded into the host")
     parser.add_argument("--dump", help="a folder for every event each probe heard")
     args = parser.parse_args()
     global DUMP

@@ -70,11 +70,12 @@ public:
     Probe(qtt::net::Address where, std::string code)
         : where_(std::move(where)), code_(std::move(code)),
           connector_(qtt::net::GameIdentity{qtt::SharedGameWindows().Fingerprint()}) {
-        connector_.OnJoined = [this](std::unique_ptr<qtt::net::Link> link) { Joined(std::move(link)); };
+        connector_.OnJoined = [this](std::unique_ptr<qtt::net::Link> link) {
+            Joined(std::move(link));
+        };
         connector_.OnFailed = [](qtt::net::JoinFailure failure, const std::string& detail) {
-            Say("{\"ev\":\"failed\",\"t\":" + std::to_string(NowUs()) +
-                ",\"failure\":" + std::to_string(static_cast<int>(failure)) +
-                ",\"why\":" + Quoted(detail) + "}");
+            Say("{\"ev\":\"failed\",\"t\":" + std::to_string(NowUs()) + ",\"failure\":" +
+                std::to_string(static_cast<int>(failure)) + ",\"why\":" + Quoted(detail) + "}");
         };
     }
 
@@ -92,7 +93,10 @@ public:
         } else if (verb == "key" && words >> window >> key) {
             Send({.act = Act::Key, .window = Byte(window), .key = key});
         } else if (verb == "keypress" && words >> window >> control >> key) {
-            Send({.act = Act::KeyPress, .window = Byte(window), .control = Byte(control), .key = key});
+            Send({.act = Act::KeyPress,
+                  .window = Byte(window),
+                  .control = Byte(control),
+                  .key = key});
         } else if (verb == "leave") {
             if (link_) {
                 // Closing lets what was sent go out first.

@@ -10,8 +10,7 @@ slow line on a kernel that cannot delay packets itself.
 It listens on 127.0.0.1 at a free port, prints that port on a line, and passes each connection
 it takes on to 127.0.0.1:TARGET_PORT. What it reads is written on DELAY_MS later, in order; each
 direction has a thread that reads and one that writes, so reading never waits for the delay.
-Bytes passed each way are counted and printed as "bytes UP DOWN" when standard input closes,
-which also ends it.
+It ends when its standard input closes.
 """
 import collections
 import socket
@@ -23,9 +22,8 @@ import time
 class Direction:
     """One way of one connection: read as it comes, written DELAY later."""
 
-    def __init__(self, source, sink, delay, counter, key):
+    def __init__(self, source, sink, delay):
         self.source, self.sink, self.delay = source, sink, delay
-        self.counter, self.key = counter, key
         self.queue = collections.deque()
         self.ready = threading.Condition()
         self.done = False
@@ -62,8 +60,6 @@ class Direction:
                 self.sink.sendall(data)
             except OSError:
                 break
-            with lock:
-                self.counter[self.key] += len(data)
         # The other side hears the end once everything before it has gone.
         try:
             self.sink.shutdown(socket.SHUT_WR)
@@ -71,18 +67,15 @@ class Direction:
             pass
 
 
-lock = threading.Lock()
-
-
-def serve(listener, target_port, delay, counter):
+def serve(listener, target_port, delay):
     while True:
         guest, _ = listener.accept()
         host = socket.create_connection(("127.0.0.1", target_port))
         for end in (guest, host):
             # Small records go out as they come: the delay is ours, not Nagle's.
             end.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-        Direction(guest, host, delay, counter, "up")
-        Direction(host, guest, delay, counter, "down")
+        Direction(guest, host, delay)
+        Direction(host, guest, delay)
 
 
 def main():
@@ -91,13 +84,10 @@ def main():
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
     listener.listen(8)
-    counter = {"up": 0, "down": 0}
-    threading.Thread(target=serve, args=(listener, target_port, delay_ms / 1000, counter),
+    threading.Thread(target=serve, args=(listener, target_port, delay_ms / 1000),
                      daemon=True).start()
     print(listener.getsockname()[1], flush=True)
     sys.stdin.read()
-    with lock:
-        print("bytes", counter["up"], counter["down"], flush=True)
 
 
 if __name__ == "__main__":
