@@ -24,9 +24,6 @@ from player import Listener, Player, TimedOut  # noqa: E402
 from seats import NetworkPair, SeatGame  # noqa: E402
 from test_keyboard import Orca, in_order  # noqa: E402
 
-# Two computers, each with its X server and buses, and two games: longer than one game alone.
-E2E_TIMEOUT = 240
-
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The port a host listens on when no other game has it.
 GAME_PORT = 47811
@@ -151,7 +148,8 @@ class Seat(Player):
 
     def focus(self, title):
         """Hands the keyboard to a window, as a window manager does when it maps it."""
-        window = self.wait(f"window {title!r} mapped", lambda: self.session.window_ids().get(title))
+        window = self.wait(f"window {title!r} mapped",
+                           lambda: self.session.window_ids().get(title))
         self.xdotool("windowfocus", "--sync", window)
 
     def move_to(self, x, y):
@@ -213,9 +211,15 @@ class SeatsTestCase(unittest.TestCase):
         return seat
 
     def tell_log(self, ns, game):
-        outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not getattr(outcome, "success", True) and game.log().strip():
-            sys.stderr.write(f"--- the error output of the game on {ns} ---\n{game.log()[-4000:]}\n")
+        """On a failure, how the game on a computer ended, if it did, and what it said."""
+        # A cleanup runs as a part of the test of its own: the failure is in the result.
+        result = self._outcome.result
+        if not any(test is self for test, _ in result.failures + result.errors):
+            return
+        status = game.process.poll()
+        sys.stderr.write(f"--- the game on {ns}: "
+                         f"{'running' if status is None else f'ended with {status}'} ---\n"
+                         f"{game.log()[-4000:]}\n")
 
     def host(self, pair):
         host = self.seat(pair, pair.host, ["--host"])
@@ -672,6 +676,11 @@ class WhatTheWireCarries(SeatsTestCase):
     TLS_HANDSHAKE = b"\x16\x03"  # a record of the handshake, any version
     TLS_APPLICATION_DATA = b"\x17\x03\x03"
 
+    def capture(self, pair):
+        capture = Capture(pair)
+        self.addCleanup(capture.socket.close)
+        return capture
+
     def assertNothingToRead(self, capture, when):
         """Both sides of the game's connection speak TLS from their first byte, and no text
         of the game shows, in any frame nor across the frames of a connection."""
@@ -693,13 +702,13 @@ class WhatTheWireCarries(SeatsTestCase):
         guest = self.guest(pair)
         code = self.code(host)
 
-        capture = Capture(pair)
+        capture = self.capture(pair)
         self.knock(guest, another_code(code))
         guest.wait_live_line(JOIN_TITLE, WRONG_CODE)
         self.assertNothingToRead(capture, "with a wrong code")
 
         time.sleep(PAUSE_AFTER_WRONG_CODE)
-        capture = Capture(pair)
+        capture = self.capture(pair)
         self.knock(guest, code)
         guest.wait_main_window()
         guest.click(MAIN_TITLE, "start")
@@ -708,6 +717,7 @@ class WhatTheWireCarries(SeatsTestCase):
         guest.click(MAIN_TITLE, "killRandomSquare")
         guest.wait_text(MAIN_TITLE, "status", "O's Turn")
         self.assertNothingToRead(capture, "during a round")
+
 
 if __name__ == "__main__":
     seats.main()
