@@ -12,6 +12,7 @@ It says "ready", then answers each request, a JSON line [what, arguments...], wi
 {"value": ...} or {"error": "..."}. The requests are the methods of Answers below.
 """
 import json
+import os
 import sys
 
 from a11y import Reader, shown
@@ -56,15 +57,19 @@ class Answers:
 
 
 def main():
+    # The answers keep the output to themselves: whatever the libraries print goes with the
+    # errors.
+    out = os.fdopen(os.dup(sys.stdout.fileno()), "w")
+    os.dup2(sys.stderr.fileno(), sys.stdout.fileno())
     answers = Answers(int(sys.argv[1]))
-    print("ready", flush=True)
+    print("ready", file=out, flush=True)
     for line in sys.stdin:
         what, *args = json.loads(line)
         try:
             reply = {"value": getattr(Answers, what)(answers, *args)}
         except Exception as error:  # a window gone under the reader: the test asks again
             reply = {"error": f"{type(error).__name__}: {error}"}
-        print(json.dumps(reply), flush=True)
+        print(json.dumps(reply), file=out, flush=True)
 
 
 if __name__ == "__main__":
