@@ -176,6 +176,9 @@ struct GuestSeat::Impl {
             link->Close();
         }
         if (music) music(false);
+        // The host's windows go with the seat; none of them may hold the program open.
+        mirror.Clear();
+        window.FinishUnload();
         Defer(done);
     }
 };

@@ -51,7 +51,8 @@ int Join(const std::string& address) {
             qtt::Defer(
                 [&player] { player.play(musicHost, qtt::ProgramFile(qtt::kTuneFile), true); });
         },
-        [] { QApplication::quit(); });
+        // Not quit(), which asks every window first: the game's windows refuse a close.
+        [] { QCoreApplication::exit(0); });
     guest.Start(address);
     return QApplication::exec();
 }

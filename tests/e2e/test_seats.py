@@ -561,9 +561,6 @@ class LeavingAndEnding(SeatsTestCase):
         host.play(5)
         host.wait_text(MAIN_TITLE, "status", "O's Turn")
 
-    @unittest.skip("the guest's Exit does not end its program: QApplication::quit() tries to "
-                   "close every window first, and each mirrored window refuses "
-                   "(FormWindow::closeEvent), so the quit is called off")
     def test_the_guest_leaving_ends_its_program(self):
         pair = self.computers()
         host = self.host(pair)
