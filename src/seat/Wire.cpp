@@ -10,12 +10,12 @@ namespace {
 // What follows an op: nothing, a number, a phrase, both, a tab order, or a box.
 enum class Payload : std::uint8_t { None, Number, Phrase, NumberAndPhrase, Order, Box };
 
-struct OpSpec {
+struct OpShape {
     Op op;
     Payload payload;
 };
 // clang-format off
-constexpr OpSpec kOps[] = {
+constexpr OpShape kOps[] = {
     {Op::Made, Payload::None},          {Op::Gone, Payload::None},
     {Op::Caption, Payload::Phrase},     {Op::Left, Payload::Number},
     {Op::Top, Payload::Number},         {Op::Width, Payload::Number},
@@ -33,9 +33,9 @@ constexpr OpSpec kOps[] = {
 };
 // clang-format on
 
-const OpSpec* SpecOf(std::uint8_t op) {
-    for (const OpSpec& spec : kOps)
-        if (static_cast<std::uint8_t>(spec.op) == op) return &spec;
+const OpShape* ShapeOf(std::uint8_t op) {
+    for (const OpShape& shape : kOps)
+        if (static_cast<std::uint8_t>(shape.op) == op) return &shape;
     return nullptr;
 }
 
@@ -126,8 +126,8 @@ void WriteChange(Writer& w, const Change& c) {
     w.Byte(op);
     if (op < kFirstGameOp) w.Byte(c.window);
     if (op >= kFirstControlOp && op < kFirstGameOp) w.Byte(c.control);
-    const OpSpec* spec = SpecOf(op);
-    switch (spec ? spec->payload : Payload::None) {
+    const OpShape* shape = ShapeOf(op);
+    switch (shape ? shape->payload : Payload::None) {
     case Payload::None: break;
     case Payload::Number: w.Number(c.number); break;
     case Payload::Phrase: w.Phrase(c.text); break;
@@ -150,12 +150,12 @@ void WriteChange(Writer& w, const Change& c) {
 Change ReadChange(Reader& r) {
     Change c;
     const std::uint8_t op = r.Byte();
-    const OpSpec* spec = SpecOf(op);
-    if (!spec) return r.Fail<Change>();
-    c.op = spec->op;
+    const OpShape* shape = ShapeOf(op);
+    if (!shape) return r.Fail<Change>();
+    c.op = shape->op;
     if (op < kFirstGameOp) c.window = r.Byte();
     if (op >= kFirstControlOp && op < kFirstGameOp) c.control = r.Byte();
-    switch (spec->payload) {
+    switch (shape->payload) {
     case Payload::None: break;
     case Payload::Number: c.number = r.Number(); break;
     case Payload::Phrase: c.text = r.Phrase(); break;
