@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qtt::net {
 
@@ -24,5 +26,43 @@ struct Address {
 // "fe80::1%eth0" (a bare IPv6 address takes no port). Spaces around it are ignored; nothing
 // when it is none of these.
 std::optional<Address> ParseAddress(std::string_view text);
+
+// An address as a guest types it, the port only where it is not the usual one: "1.2.3.4",
+// "1.2.3.4:5", "fd00::1", "[fd00::1]:5", "kitchen.local:5". ParseAddress reads it back.
+std::string FormatAddress(const Address& address);
+
+// What a network interface of this machine is, for the addresses a guest may type.
+enum class InterfaceKind : std::uint8_t {
+    Loopback, // this machine alone
+    Device,   // a network card: Ethernet, Wi-Fi
+    Tunnel,   // a link without Ethernet frames: a VPN, a PPP line
+    Virtual,  // Ethernet made in software: bridges and virtual cables for containers and
+              // virtual machines, which no other computer is on
+};
+
+struct NetworkInterface {
+    std::string name;
+    InterfaceKind kind = InterfaceKind::Device;
+    bool running = true;                // up, with a link
+    bool defaultRoute = false;          // the way out of this machine goes through it
+    std::vector<std::string> addresses; // IPv4 and IPv6, as inet_ntop writes them
+};
+
+// The addresses a guest on another computer can type to reach a host on `port`, the likely one
+// first: those of the interfaces the default route goes through, then those of the other cards
+// and tunnels, IPv4 before IPv6 on each. A virtual interface without the default route is a
+// container's or a virtual machine's network, listed only when there is nothing else. Link-local
+// IPv6 addresses are left out: a guest reaches them only through its own interface, whose name
+// the host cannot know.
+std::vector<std::string> AddressesToJoinAt(std::span<const NetworkInterface> interfaces,
+                                           std::uint16_t port);
+
+// The interfaces the default routes go through, the lowest metric first, from the kernel's route
+// tables as /proc/net/route and /proc/net/ipv6_route show them.
+std::vector<std::string> DefaultRouteInterfaces(std::string_view ipv4Routes,
+                                                std::string_view ipv6Routes);
+
+// This machine's network interfaces, those the default routes go through first.
+std::vector<NetworkInterface> ThisMachinesInterfaces();
 
 } // namespace qtt::net

@@ -231,30 +231,7 @@ void SeatListener::RenewCode() {
 }
 
 std::vector<std::string> SeatListener::Addresses() const {
-    const std::uint16_t port = Port();
-    const bool otherPort = port != 0 && port != kDefaultPort;
-    std::vector<std::string> ipv4;
-    std::vector<std::string> ipv6;
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-        const auto flags = interface.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) ||
-            !flags.testFlag(QNetworkInterface::IsRunning) ||
-            flags.testFlag(QNetworkInterface::IsLoopBack)) {
-            continue;
-        }
-        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
-            const QHostAddress address = entry.ip();
-            const std::string text = address.toString().toStdString();
-            if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-                ipv4.push_back(otherPort ? text + ":" + std::to_string(port) : text);
-            } else if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-                ipv6.push_back(otherPort ? "[" + text + "]:" + std::to_string(port) : text);
-            }
-        }
-    }
-    // IPv4 first: the shortest to read out and type.
-    ipv4.insert(ipv4.end(), ipv6.begin(), ipv6.end());
-    return ipv4;
+    return AddressesToJoinAt(ThisMachinesInterfaces(), Port());
 }
 
 } // namespace qtt::net
