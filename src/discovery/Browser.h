@@ -22,7 +22,8 @@ public:
     Browser(const Browser&) = delete;
     Browser& operator=(const Browser&) = delete;
 
-    // One entry a game, sorted by name; its IPv4 address where it has one.
+    // One entry a game, its name as a player may read it, sorted by that name; the address the
+    // daemon resolved for it, IPv4 where it has one; the version it announces.
     const std::vector<FoundGame>& Games() const;
 
     // A game came or went (or changed its address, port or version). Called from the event loop

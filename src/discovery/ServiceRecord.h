@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qtt::discovery {
@@ -22,5 +23,12 @@ std::string VersionEntry(int version);
 // The version a TXT record announces: its first "v" entry (keys ignore case, as in DNS-SD), or 0
 // when it has none or the value is no whole number.
 int VersionIn(const std::vector<std::string>& txt);
+
+// An instance name from the network as a player may read it, on one line and in the order it is
+// written: control characters (a line break among them) and line or paragraph separators become a
+// space, marks that turn the direction of the text go, runs of spaces become one and none lead or
+// trail; a byte that is no part of UTF-8 reads as U+FFFD. What a name may say cannot then move
+// or hide what stands beside it.
+std::string ReadableName(std::string_view name);
 
 } // namespace qtt::discovery

@@ -4,6 +4,9 @@
 
 #include "discovery/Sightings.h"
 
+#include "discovery/ServiceRecord.h"
+
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -26,7 +29,14 @@ std::vector<FoundGame> GamesSeen(const std::vector<Sighting>& sightings) {
     }
     std::vector<FoundGame> games;
     games.reserve(best.size());
-    for (const auto& [name, sighting] : best) games.push_back(sighting->game);
+    for (const auto& [name, sighting] : best) {
+        games.push_back(sighting->game);
+        games.back().name = ReadableName(name);
+    }
+    // As the player reads them: a mark that shows nothing sorts nothing first.
+    std::stable_sort(games.begin(), games.end(), [](const FoundGame& one, const FoundGame& other) {
+        return one.name < other.name;
+    });
     return games;
 }
 

@@ -23,8 +23,9 @@ struct Sighting {
     int interfaceIndex = 0;
 };
 
-// One entry a game name, from its best sighting (on the lowest interface among equals), sorted by
-// name.
+// One entry a game name as announced, from its best sighting (on the lowest interface among
+// equals), its name as a player may read it (ReadableName), sorted by that name. Two names that
+// read alike stay two entries, each with its own address.
 std::vector<FoundGame> GamesSeen(const std::vector<Sighting>& sightings);
 
 } // namespace qtt::discovery

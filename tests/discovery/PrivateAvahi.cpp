@@ -242,4 +242,20 @@ void PrivateAvahiDaemon::Stop() { End(pid_); }
 
 std::string PrivateAvahiDaemon::Log() const { return ReadFile(folder_ + "/avahi-daemon.log"); }
 
+namespace {
+int strangers = 0; // each one's log apart
+} // namespace
+
+StrangersService::StrangersService(const std::string& folder, const std::string& busAddress,
+                                   const std::vector<std::string>& nameTypePortAndTxt)
+    : log_(folder + "/stranger-" + std::to_string(++strangers) + ".log") {
+    std::vector<std::string> args = {Tool("avahi-publish-service")};
+    args.insert(args.end(), nameTypePortAndTxt.begin(), nameTypePortAndTxt.end());
+    pid_ = Spawn(args, log_, -1, busAddress);
+}
+
+StrangersService::~StrangersService() { End(pid_); }
+
+std::string StrangersService::Log() const { return ReadFile(log_); }
+
 } // namespace qtt::test

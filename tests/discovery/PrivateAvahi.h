@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace qtt::test {
 
@@ -52,6 +53,23 @@ public:
 private:
     std::string folder_;
     std::string busAddress_;
+    pid_t pid_ = -1;
+};
+
+// A service another program announces on the daemon on that bus, as a stranger on the network
+// would (avahi-publish-service), for as long as it lives: any name, port and TXT entries.
+class StrangersService {
+public:
+    StrangersService(const std::string& folder, const std::string& busAddress,
+                     const std::vector<std::string>& nameTypePortAndTxt);
+    ~StrangersService();
+    StrangersService(const StrangersService&) = delete;
+    StrangersService& operator=(const StrangersService&) = delete;
+
+    std::string Log() const;
+
+private:
+    std::string log_;
     pid_t pid_ = -1;
 };
 

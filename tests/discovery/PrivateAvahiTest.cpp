@@ -10,6 +10,7 @@
 #include "TestLoop.h"
 #include "discovery/Advertiser.h"
 #include "discovery/Browser.h"
+#include "discovery/ServiceRecord.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qtt::discovery {
 namespace {
@@ -124,6 +127,54 @@ TEST_F(WithPrivateAvahi, FollowsTheDaemonAsItComesGoesAndComesBack) {
     daemon_->Start();
     ASSERT_TRUE(Wait(browser, attic)) << "the daemon started again";
     EXPECT_EQ(said.Text(), "");
+}
+
+// A stranger on the network announces games of its own before the host does: under the host's
+// name, under names that would show an address of its choosing (a line break, a right-to-left
+// override), and of another version. Each is listed with its name made readable, the address the
+// daemon resolved for it, and its version.
+TEST_F(WithPrivateAvahi, AStrangersGamesReadAsTheyAreBesideTheRealOne) {
+    daemon_->Start();
+    Browser browser;
+    // Once a game of ours is seen, the daemon takes the stranger's too.
+    const Advertiser first("first", 6000, 1);
+    ASSERT_TRUE(Wait(browser, [](const Games& games) { return games.size() == 1; }));
+    const std::vector<std::vector<std::string>> announced = {
+        {"quarn tac toe on kitchen", kServiceType, "6001", "v=1"},
+        {"kitchen\n(10.0.0.66:47811)", kServiceType, "6002", "v=1"},
+        {"\u202E1187:66.0.0.01", kServiceType, "6003", "v=1"},
+        {"newer", kServiceType, "6004", "v=99"},
+    };
+    std::vector<std::unique_ptr<test::StrangersService>> strangers;
+    for (const std::vector<std::string>& service : announced)
+        strangers.push_back(
+            std::make_unique<test::StrangersService>(folder_.Path(), bus_->Address(), service));
+    ASSERT_TRUE(Wait(browser, [](const Games& games) { return games.size() == 5; }))
+        << strangers[0]->Log();
+    const Advertiser real("quarn tac toe on kitchen", 4567, 1);
+    ASSERT_TRUE(Wait(browser, [](const Games& games) { return games.size() == 6; }));
+    EXPECT_EQ(real.Name(), "quarn tac toe on kitchen #2");
+
+    const Games expected = {
+        {"first", "quarn-test.local", "127.0.0.1", 6000, 1},
+        {"quarn tac toe on kitchen", "quarn-test.local", "127.0.0.1", 6001, 1},
+        {"kitchen (10.0.0.66:47811)", "quarn-test.local", "127.0.0.1", 6002, 1},
+        {"1187:66.0.0.01", "quarn-test.local", "127.0.0.1", 6003, 1},
+        {"newer", "quarn-test.local", "127.0.0.1", 6004, 99},
+        {"quarn tac toe on kitchen #2", "quarn-test.local", "127.0.0.1", 4567, 1},
+    };
+    // Each as "name | address port version", in the order of their ports.
+    const auto readable = [](Games games) {
+        std::sort(games.begin(), games.end(), [](const FoundGame& one, const FoundGame& other) {
+            return one.port < other.port;
+        });
+        std::vector<std::string> lines;
+        for (const FoundGame& game : games)
+            lines.push_back(game.name + " | " + game.address + " " + std::to_string(game.port) +
+                            " v" + std::to_string(game.version));
+        return lines;
+    };
+    EXPECT_EQ(readable(browser.Games()), readable(expected));
 }
 
 } // namespace
