@@ -389,6 +389,16 @@
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
         <extra-shown-in>Label6</extra-shown-in>
     </message>
+    <message>
+        <source>More addresses</source>
+        <translation>Más direcciones</translation>
+    </message>
+    <message>
+        <source>port %1, %2-%3 of %4</source>
+        <translation>puerto %1, %2-%3 de %4</translation>
+        <extra-longest-part>65535</extra-longest-part>
+        <extra-shown-in>Label7</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -482,6 +492,27 @@
         <source>The connection was lost. Joining again...</source>
         <translation>Se ha perdido la conexión. Volviendo a conectar...</translation>
         <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>More games</source>
+        <translation>Más partidas</translation>
+    </message>
+    <message>
+        <source>%1  (%2), another version</source>
+        <translation>%1  (%2), otra versión</translation>
+        <extra-longest-part>quarn tac toe on kitchen</extra-longest-part>
+        <extra-shown-in>Command1</extra-shown-in>
+    </message>
+    <message>
+        <source>%1 at %2, another version of the game</source>
+        <translation>%1 en %2, otra versión del juego</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Games %1-%2 of %3:</source>
+        <translation>Partidas %1-%2 de %3:</translation>
+        <extra-longest-part>100</extra-longest-part>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
 </context>
 <context>

@@ -389,6 +389,16 @@
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
         <extra-shown-in>Label6</extra-shown-in>
     </message>
+    <message>
+        <source>More addresses</source>
+        <translation>Autres adresses</translation>
+    </message>
+    <message>
+        <source>port %1, %2-%3 of %4</source>
+        <translation>port %1, %2-%3 sur %4</translation>
+        <extra-longest-part>65535</extra-longest-part>
+        <extra-shown-in>Label7</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -482,6 +492,27 @@
         <source>The connection was lost. Joining again...</source>
         <translation>La connexion a été perdue. Reconnexion...</translation>
         <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>More games</source>
+        <translation>Autres parties</translation>
+    </message>
+    <message>
+        <source>%1  (%2), another version</source>
+        <translation>%1  (%2), autre version</translation>
+        <extra-longest-part>quarn tac toe on kitchen</extra-longest-part>
+        <extra-shown-in>Command1</extra-shown-in>
+    </message>
+    <message>
+        <source>%1 at %2, another version of the game</source>
+        <translation>%1 à l&apos;adresse %2, une autre version du jeu</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Games %1-%2 of %3:</source>
+        <translation>Parties %1-%2 sur %3&#xa0;:</translation>
+        <extra-longest-part>100</extra-longest-part>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
 </context>
 <context>

@@ -389,6 +389,16 @@
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
         <extra-shown-in>Label6</extra-shown-in>
     </message>
+    <message>
+        <source>More addresses</source>
+        <translation>Więcej adresów</translation>
+    </message>
+    <message>
+        <source>port %1, %2-%3 of %4</source>
+        <translation>port %1, %2-%3 z %4</translation>
+        <extra-longest-part>65535</extra-longest-part>
+        <extra-shown-in>Label7</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -482,6 +492,27 @@
         <source>The connection was lost. Joining again...</source>
         <translation>Połączenie zostało przerwane. Łączę się ponownie...</translation>
         <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>More games</source>
+        <translation>Więcej gier</translation>
+    </message>
+    <message>
+        <source>%1  (%2), another version</source>
+        <translation>%1  (%2), inna wersja</translation>
+        <extra-longest-part>quarn tac toe on kitchen</extra-longest-part>
+        <extra-shown-in>Command1</extra-shown-in>
+    </message>
+    <message>
+        <source>%1 at %2, another version of the game</source>
+        <translation>%1 pod adresem %2, inna wersja gry</translation>
+        <extra-read-by>screen reader</extra-read-by>
+    </message>
+    <message>
+        <source>Games %1-%2 of %3:</source>
+        <translation>Gry %1-%2 z %3:</translation>
+        <extra-longest-part>100</extra-longest-part>
+        <extra-shown-in>Label1</extra-shown-in>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 // game that hosts or joins. The game loads it only then (seat/NetworkLoader.cpp).
 #include "discovery/Advertiser.h"
 #include "discovery/Browser.h"
+#include "net/Address.h"
 #include "net/SeatConnector.h"
 #include "net/SeatListener.h"
 #include "seat/Network.h"
@@ -77,14 +78,11 @@ public:
             if (OnChanged) OnChanged();
         };
     }
-    // As a guest types an address: IPv6 in brackets before the port.
     std::vector<seat::FoundGame> Games() const override {
         std::vector<seat::FoundGame> found;
-        for (const discovery::FoundGame& game : browser_.Games()) {
-            const bool v6 = game.address.find(':') != std::string::npos;
-            const std::string host = v6 ? "[" + game.address + "]" : game.address;
-            found.push_back({game.name, host + ":" + std::to_string(game.port)});
-        }
+        for (const discovery::FoundGame& game : browser_.Games())
+            found.push_back(
+                {game.name, net::FormatAddress({game.address, game.port}), game.version});
         return found;
     }
 

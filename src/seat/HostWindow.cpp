@@ -5,6 +5,8 @@
 #include "seat/HostWindow.h"
 #include "words/Words.h"
 
+#include <algorithm>
+
 namespace qtt::seat {
 namespace {
 
@@ -28,11 +30,15 @@ const ControlSpec kFormHostLayout[] = {
     {"Label3", Kind::Label, "", 120, 660, 1440, 255, GAME_TEXT("FormHost", "Join at:")},
     {"Label4", Kind::Label, "", 1620, 660, 3060, 975, ""},
     {"Label7", Kind::Label, "", 1620, 1635, 3060, 255, ""},
+    {"Command2", Kind::CommandButton, "", 120, 1260, 1440, 345, GAME_TEXT("FormHost", "More addresses"), {.visible = false}},
     {"Label5", Kind::Label, "", 120, 1980, 1440, 255, GAME_TEXT("FormHost", "Other seat:")},
     {"Label6", Kind::Label, "", 1620, 1980, 3060, 495, GAME_TEXT("FormHost", "Nobody has joined yet")},
     {"Command1", Kind::CommandButton, "", 1620, 2580, 3060, 375, GAME_TEXT("FormHost", "Send the guest away"), {.enabled = false}},
 };
 // clang-format on
+
+// The lines the address list has room for.
+constexpr std::size_t kAddressLines = 5;
 
 // "123456" reads as two groups of three, as people say it.
 std::string Grouped(const std::string& code) {
@@ -45,7 +51,12 @@ HostWindow::HostWindow() : Form(kFormHost, kFormHostLayout) {
     //~ read-by screen reader
     code.SetAccessibleName(GAME_TEXT("FormHost", "Join code"));
     guest.SetLive(true);
-    SetTabOrder({&sendAway});
+    SetTabOrder({&moreAddresses, &sendAway});
+    moreAddresses.Click = [this] {
+        firstAddress_ += kAddressLines;
+        if (firstAddress_ >= addressList_.size()) firstAddress_ = 0;
+        ShowAddressPage();
+    };
 }
 
 void HostWindow::ShowCode(const std::string& digits) { code.SetCaption(Grouped(digits)); }
@@ -53,12 +64,32 @@ void HostWindow::ShowCode(const std::string& digits) { code.SetCaption(Grouped(d
 // The addresses as the guest types them, one a line (with the port where it is not the usual
 // one), and the port below them for a guest that types a name instead.
 void HostWindow::ShowAddresses(const std::vector<std::string>& list, std::uint16_t port) {
+    addressList_ = list;
+    port_ = port;
+    if (firstAddress_ >= addressList_.size()) firstAddress_ = 0;
+    ShowAddressPage();
+}
+
+void HostWindow::ShowAddressPage() {
+    const std::size_t last = std::min(firstAddress_ + kAddressLines, addressList_.size());
     std::string lines;
-    for (const std::string& address : list) lines += (lines.empty() ? "" : "\n") + address;
+    for (std::size_t i = firstAddress_; i < last; ++i)
+        lines += (lines.empty() ? "" : "\n") + addressList_[i];
     addresses.SetCaption(lines);
-    //~ shown-in Label7
-    //~ longest-part 65535
-    portLine.SetCaption(Phrase{GAME_TEXT("FormHost", "port %1"), {std::to_string(port)}});
+    const bool paged = addressList_.size() > kAddressLines;
+    moreAddresses.SetVisible(paged);
+    const std::string port = std::to_string(port_);
+    if (paged) {
+        //~ shown-in Label7
+        //~ longest-part 65535
+        portLine.SetCaption(Phrase{GAME_TEXT("FormHost", "port %1, %2-%3 of %4"),
+                                   {port, std::to_string(firstAddress_ + 1), std::to_string(last),
+                                    std::to_string(addressList_.size())}});
+    } else {
+        //~ shown-in Label7
+        //~ longest-part 65535
+        portLine.SetCaption(Phrase{GAME_TEXT("FormHost", "port %1"), {port}});
+    }
 }
 
 void HostWindow::ShowNobody() {

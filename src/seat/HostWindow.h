@@ -17,6 +17,7 @@ public:
     HostWindow();
 
     void ShowCode(const std::string& code);
+    // Five at a time, More addresses showing the next five.
     void ShowAddresses(const std::vector<std::string>& addresses, std::uint16_t port);
     void ShowNobody();
     void ShowGuest(const std::string& from);
@@ -28,6 +29,14 @@ public:
     Label& portLine = GetLabel("Label7", "port");
     Label& guest = GetLabel("Label6", "guest");
     CommandButton& sendAway = GetButton("Command1", "sendAway");
+    CommandButton& moreAddresses = GetButton("Command2", "moreAddresses");
+
+private:
+    void ShowAddressPage();
+
+    std::vector<std::string> addressList_;
+    std::uint16_t port_ = 0;
+    std::size_t firstAddress_ = 0; // of addressList_, on the first line
 };
 
 } // namespace qtt::seat

@@ -3,7 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "seat/JoinWindow.h"
+
+#include "forms/Language.h"
+#include "seat/Wire.h"
 #include "words/Words.h"
+
+#include <algorithm>
 
 namespace qtt::seat {
 namespace {
@@ -23,7 +28,8 @@ const Props kHiddenGame{.visible = false};
 // clang-format off
 const ControlSpec kFormJoinLayout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
-    {"Label1", Kind::Label, "", 120, 120, 4560, 255, GAME_TEXT("FormJoin", "Games on this network:")},
+    {"Label1", Kind::Label, "", 120, 120, 3000, 255, GAME_TEXT("FormJoin", "Games on this network:")},
+    {"Command7", Kind::CommandButton, "", 3240, 60, 1440, 345, GAME_TEXT("FormJoin", "More games"), kHiddenGame},
     {"Label2", Kind::Label, "", 240, 420, 4440, 255, GAME_TEXT("FormJoin", "Looking for games...")},
     {"Command1", Kind::CommandButton, "", 240, 420, 4440, 345, "", kHiddenGame},
     {"Command2", Kind::CommandButton, "", 240, 795, 4440, 345, "", kHiddenGame},
@@ -39,6 +45,33 @@ const ControlSpec kFormJoinLayout[] = {
 };
 // clang-format on
 
+// A name longer than this is cut, so that the address beside it shows whatever the name.
+constexpr std::size_t kNameCharacters = 32;
+
+bool Joinable(const FoundGame& game) { return game.version == kProtocolVersion; }
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
+
+// The name set apart from the text around it (first strong isolate ... pop directional isolate),
+// so that a right-to-left name cannot carry the address to its other side.
+std::string ShownName(const std::string& name) {
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    while (end < name.size() && !(StartsCharacter(name[end]) && characters++ == kNameCharacters))
+        ++end;
+    const std::string cut = end < name.size() ? name.substr(0, end) + "\u2026" : name;
+    return "\u2068" + cut + "\u2069";
+}
+
+std::string EntryCaption(const FoundGame& game) {
+    const std::string name = ShownName(game.name);
+    if (Joinable(game)) return name + "  (" + game.address + ")";
+    //~ shown-in Command1
+    //~ longest-part quarn tac toe on kitchen
+    return Shown("FormJoin",
+                 Phrase{GAME_TEXT("FormJoin", "%1  (%2), another version"), {name, game.address}});
+}
+
 } // namespace
 
 JoinWindow::JoinWindow() : Form(kFormJoin, kFormJoinLayout) {
@@ -47,27 +80,62 @@ JoinWindow::JoinWindow() : Form(kFormJoin, kFormJoinLayout) {
     //~ read-by screen reader
     code.SetAccessibleName(GAME_TEXT("FormJoin", "Join code"));
     status.SetLive(true);
-    SetTabOrder({games[0], games[1], games[2], games[3], &address, &code, &join, &cancel});
+    SetTabOrder(
+        {games[0], games[1], games[2], games[3], &moreGames, &address, &code, &join, &cancel});
     address.SetFocus();
     for (std::size_t i = 0; i < games.size(); ++i)
         games[i]->Click = [this, i] {
-            if (i >= found_.size()) return;
-            address.SetText(found_[i].address);
+            const std::size_t index = first_ + i;
+            if (index >= found_.size() || !Joinable(found_[index])) return;
+            address.SetText(found_[index].address);
             code.SetFocus();
         };
+    moreGames.Click = [this] {
+        first_ += games.size();
+        if (first_ >= found_.size()) first_ = 0;
+        ShowPage();
+    };
 }
 
 void JoinWindow::ShowFound(const std::vector<FoundGame>& found) {
-    found_.assign(found.begin(), found.begin() + std::min(found.size(), games.size()));
+    found_ = found;
+    std::stable_partition(found_.begin(), found_.end(), Joinable);
+    // The player stays on the page, unless the list has grown too short for it.
+    if (first_ >= found_.size()) first_ = 0;
+    ShowPage();
+}
+
+void JoinWindow::ShowPage() {
     for (std::size_t i = 0; i < games.size(); ++i) {
         CommandButton& button = *games[i];
-        button.SetVisible(i < found_.size());
-        if (i < found_.size()) {
+        const std::size_t index = first_ + i;
+        button.SetVisible(index < found_.size());
+        if (index >= found_.size()) continue;
+        const FoundGame& game = found_[index];
+        if (Joinable(game)) {
             //~ read-by screen reader
-            button.SetAccessibleName(Phrase{GAME_TEXT("FormJoin", "Join %1 at %2"),
-                                            {found_[i].name, found_[i].address}});
-            button.SetCaption(found_[i].name + "  (" + found_[i].address + ")");
+            button.SetAccessibleName(
+                Phrase{GAME_TEXT("FormJoin", "Join %1 at %2"), {game.name, game.address}});
+        } else {
+            //~ read-by screen reader
+            button.SetAccessibleName(
+                Phrase{GAME_TEXT("FormJoin", "%1 at %2, another version of the game"),
+                       {game.name, game.address}});
         }
+        button.SetCaption(EntryCaption(game));
+        button.SetEnabled(Joinable(game));
+    }
+    const bool paged = found_.size() > games.size();
+    moreGames.SetVisible(paged);
+    if (paged) {
+        const std::size_t last = std::min(first_ + games.size(), found_.size());
+        //~ shown-in Label1
+        //~ longest-part 100
+        heading.SetCaption(Phrase{
+            GAME_TEXT("FormJoin", "Games %1-%2 of %3:"),
+            {std::to_string(first_ + 1), std::to_string(last), std::to_string(found_.size())}});
+    } else {
+        heading.SetCaption(GAME_TEXT("FormJoin", "Games on this network:"));
     }
     looking.SetVisible(found_.empty());
 }

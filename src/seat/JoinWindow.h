@@ -18,8 +18,11 @@ class JoinWindow : public Form {
 public:
     JoinWindow();
 
+    // Games of this game's version first, then the others, marked and not to be chosen; four at
+    // a time, More games showing the next four.
     void ShowFound(const std::vector<FoundGame>& games);
 
+    Label& heading = GetLabel("Label1", "foundHeading");
     Label& looking = GetLabel("Label2", "looking");
     TextBox& address = GetText("Text1", "address");
     TextBox& code = GetText("Text2", "code");
@@ -29,9 +32,13 @@ public:
     std::array<CommandButton*, 4> games{
         &GetButton("Command1", "game1"), &GetButton("Command2", "game2"),
         &GetButton("Command3", "game3"), &GetButton("Command4", "game4")};
+    CommandButton& moreGames = GetButton("Command7", "moreGames");
 
 private:
+    void ShowPage();
+
     std::vector<FoundGame> found_;
+    std::size_t first_ = 0; // of found_, on the first game button
 };
 
 } // namespace qtt::seat

@@ -46,8 +46,9 @@ public:
 };
 
 struct FoundGame {
-    std::string name;
-    std::string address; // as the guest types it, with the port
+    std::string name;    // as a player may read it: one line, no marks that turn the text
+    std::string address; // where the local network's directory found it, as the guest types it
+    int version = 0;     // the seat's protocol the host announces; 0 when it announces none
 };
 
 // Games found on the local network, as they come and go.

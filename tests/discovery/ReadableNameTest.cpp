@@ -41,7 +41,8 @@ TEST(ReadableName, OneLineInTheOrderWrittenWithNothingHidden) {
         {"\xF4\x90\x80\x80",                    "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     // clang-format on
-    for (const auto& [announced, shown] : kCases) EXPECT_EQ(ReadableName(announced), shown) << announced;
+    for (const auto& [announced, shown] : kCases)
+        EXPECT_EQ(ReadableName(announced), shown) << announced;
 }
 
 // A stranger's "kitchen" with a mark that shows nothing beside the real one, and a name that would
