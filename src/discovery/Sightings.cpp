@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace qtt::discovery {
 
@@ -22,16 +23,18 @@ bool Better(const Sighting& one, const Sighting& other) {
 } // namespace
 
 std::vector<FoundGame> GamesSeen(const std::vector<Sighting>& sightings) {
-    std::map<std::string, const Sighting*> best;
+    // A game is its name on its computer: a stranger's copy of the name from another computer
+    // (on another network, where the names do not clash) is listed too, at its own address.
+    std::map<std::pair<std::string, std::string>, const Sighting*> best;
     for (const Sighting& sighting : sightings) {
-        const Sighting*& kept = best[sighting.game.name];
+        const Sighting*& kept = best[{sighting.game.name, sighting.game.host}];
         if (kept == nullptr || Better(sighting, *kept)) kept = &sighting;
     }
     std::vector<FoundGame> games;
     games.reserve(best.size());
-    for (const auto& [name, sighting] : best) {
+    for (const auto& [game, sighting] : best) {
         games.push_back(sighting->game);
-        games.back().name = ReadableName(name);
+        games.back().name = ReadableName(game.first);
     }
     // As the player reads them: a mark that shows nothing sorts nothing first.
     std::stable_sort(games.begin(), games.end(), [](const FoundGame& one, const FoundGame& other) {

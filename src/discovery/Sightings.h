@@ -23,9 +23,10 @@ struct Sighting {
     int interfaceIndex = 0;
 };
 
-// One entry a game name as announced, from its best sighting (on the lowest interface among
-// equals), its name as a player may read it (ReadableName), sorted by that name. Two names that
-// read alike stay two entries, each with its own address.
+// One entry a game (its name as announced, on the computer that announces it), from its best
+// sighting (on the lowest interface among equals), its name as a player may read it
+// (ReadableName), sorted by that name. Two names that read alike stay two entries, and so does
+// one name from two computers, each with its own address.
 std::vector<FoundGame> GamesSeen(const std::vector<Sighting>& sightings);
 
 } // namespace qtt::discovery

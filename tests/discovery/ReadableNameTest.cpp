@@ -45,20 +45,24 @@ TEST(ReadableName, OneLineInTheOrderWrittenWithNothingHidden) {
         EXPECT_EQ(ReadableName(announced), shown) << announced;
 }
 
-// A stranger's "kitchen" with a mark that shows nothing beside the real one, and a name that would
-// sort first by a control character.
+// A stranger's "kitchen" with a mark that shows nothing beside the real one, its plain "kitchen"
+// from a computer on another network, and a name that would sort first by a control character.
 TEST(GamesSeen, NamesThatReadAlikeStayApartAndSortAsRead) {
     const std::vector<Sighting> sightings = {
         {{"kitchen", "a.local", "10.0.0.2", 47811, 1}, Reach::Ipv4, 2},
         {{"kitchen\xE2\x80\x8E", "b.local", "10.0.0.66", 47811, 1}, Reach::Ipv4, 2},
         {{"\x01zz", "c.local", "10.0.0.67", 47811, 1}, Reach::Ipv4, 2},
         {{"attic", "d.local", "10.0.0.3", 47811, 1}, Reach::Ipv4, 2},
+        {{"kitchen", "e.local", "192.168.9.9", 47811, 1}, Reach::Ipv4, 1},
+        // The real one over IPv6 as well: the same game.
+        {{"kitchen", "a.local", "fd00::2", 47811, 1}, Reach::Ipv6, 2},
     };
     const std::vector<FoundGame> games = GamesSeen(sightings);
     std::vector<std::string> shown;
     for (const FoundGame& game : games) shown.push_back(game.name + " " + game.address);
-    EXPECT_EQ(shown, (std::vector<std::string>{"attic 10.0.0.3", "kitchen 10.0.0.2",
-                                               "kitchen 10.0.0.66", "zz 10.0.0.67"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"attic 10.0.0.3", "kitchen 10.0.0.2", "kitchen 192.168.9.9",
+                                        "kitchen 10.0.0.66", "zz 10.0.0.67"}));
 }
 
 } // namespace

@@ -106,7 +106,8 @@ TEST(JoinWindowFound, OtherVersionsComeLastMarkedAndCannotBeChosen) {
         window.ShowFound(found);
         EXPECT_EQ(EveryPage(window), shown) << list;
         for (const CommandButton* button : window.games) {
-            if (button->Visible() && !button->Enabled()) const_cast<CommandButton*>(button)->Press();
+            if (button->Visible() && !button->Enabled())
+                const_cast<CommandButton*>(button)->Press();
         }
         EXPECT_EQ(window.address.Text(), "") << list;
     }
