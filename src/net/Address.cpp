@@ -135,6 +135,12 @@ std::optional<unsigned long> Number(std::string_view text, int base) {
     return value;
 }
 
+// An address's flags in the kernel's table: one made for this machine's own connections, and one
+// that cannot be reached at (being checked for a duplicate, a duplicate, or on its way out).
+constexpr unsigned long kAddressTemporary = 0x01; // IFA_F_TEMPORARY
+constexpr unsigned long kAddressNotInUse =
+    0x08 | 0x20 | 0x40; // IFA_F_DADFAILED, _DEPRECATED, _TENTATIVE
+
 constexpr unsigned long kRouteUp = 0x0001;     // RTF_UP
 constexpr unsigned long kRouteReject = 0x0200; // RTF_REJECT
 
@@ -165,6 +171,20 @@ std::vector<Route> DefaultRoutes(std::string_view table, int family) {
         routes.push_back({std::string(fields[columns.iface]), *metric});
     }
     return routes;
+}
+
+// "20010db8000000000000000000000001": "2001:db8::1".
+std::optional<std::string> Ipv6FromHex(std::string_view hex) {
+    std::array<unsigned char, 16> bytes{};
+    if (hex.size() != 2 * bytes.size()) return std::nullopt;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::optional<unsigned long> byte = Number(hex.substr(2 * i, 2), 16);
+        if (!byte) return std::nullopt;
+        bytes[i] = static_cast<unsigned char>(*byte);
+    }
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (inet_ntop(AF_INET6, bytes.data(), text.data(), text.size()) == nullptr) return std::nullopt;
+    return std::string(text.data());
 }
 
 std::string FileText(const char* path) {
@@ -301,9 +321,30 @@ std::vector<std::string> DefaultRouteInterfaces(std::string_view ipv4Routes,
     return names;
 }
 
+std::vector<InterfaceAddress> Ipv6AddressesInUse(std::string_view table) {
+    std::vector<InterfaceAddress> stable;
+    std::vector<InterfaceAddress> temporary;
+    for (std::size_t start = 0; start < table.size();) {
+        const std::size_t end = std::min(table.find('\n', start), table.size());
+        const std::vector<std::string_view> fields = Fields(table.substr(start, end - start));
+        start = end + 1;
+        // Address, interface number, prefix length, scope, flags, interface name.
+        if (fields.size() != 6) continue;
+        const std::optional<std::string> address = Ipv6FromHex(fields[0]);
+        const unsigned long flags = Number(fields[4], 16).value_or(kAddressNotInUse);
+        if (!address || (flags & kAddressNotInUse) != 0) continue;
+        ((flags & kAddressTemporary) != 0 ? temporary : stable)
+            .push_back({std::string(fields[5]), *address});
+    }
+    stable.insert(stable.end(), temporary.begin(), temporary.end());
+    return stable;
+}
+
 std::vector<NetworkInterface> ThisMachinesInterfaces() {
     const std::vector<std::string> ways =
         DefaultRouteInterfaces(FileText("/proc/net/route"), FileText("/proc/net/ipv6_route"));
+    // The kernel's own table tells which IPv6 addresses are in use; without it, every one is.
+    const std::string ipv6Table = FileText("/proc/net/if_inet6");
     std::vector<NetworkInterface> interfaces;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return interfaces;
@@ -315,10 +356,15 @@ std::vector<NetworkInterface> ThisMachinesInterfaces() {
             interfaces.push_back(Described(entry->ifa_name, entry->ifa_flags));
             found = interfaces.end() - 1;
         }
+        const bool ipv6 = entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET6;
+        if (ipv6 && !ipv6Table.empty()) continue;
         if (std::optional<std::string> text = AddressText(entry->ifa_addr))
             found->addresses.push_back(std::move(*text));
     }
     freeifaddrs(list);
+    for (const auto& [name, address] : Ipv6AddressesInUse(ipv6Table))
+        for (NetworkInterface& interface : interfaces)
+            if (interface.name == name) interface.addresses.push_back(address);
     for (NetworkInterface& interface : interfaces)
         interface.defaultRoute = std::find(ways.begin(), ways.end(), interface.name) != ways.end();
     // The ways out in the order of their metrics, then the others as the system lists them.

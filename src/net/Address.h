@@ -62,6 +62,19 @@ std::vector<std::string> AddressesToJoinAt(std::span<const NetworkInterface> int
 std::vector<std::string> DefaultRouteInterfaces(std::string_view ipv4Routes,
                                                 std::string_view ipv6Routes);
 
+// An address of an interface of this machine.
+struct InterfaceAddress {
+    std::string interface;
+    std::string address;
+    friend bool operator==(const InterfaceAddress&, const InterfaceAddress&) = default;
+};
+
+// The IPv6 addresses a guest can reach this machine at, from the kernel's table as
+// /proc/net/if_inet6 shows it: those still being checked for a duplicate, found duplicated, or
+// deprecated (on their way out) left out; on each interface the stable ones before the temporary
+// ones, which the machine makes for its own connections and changes every day.
+std::vector<InterfaceAddress> Ipv6AddressesInUse(std::string_view table);
+
 // This machine's network interfaces, those the default routes go through first.
 std::vector<NetworkInterface> ThisMachinesInterfaces();
 

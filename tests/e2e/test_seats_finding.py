@@ -151,7 +151,7 @@ class HostileAnnouncements(FindingTestCase):
 
 class AddressesToJoinAt(FindingTestCase):
     """The host's computer has its cable to the guest as its way out, eleven more addresses on
-    it, a libvirt-like bridge and a docker-like one with a virtual cable in each, and link-local
+    it and a deprecated one, a libvirt-like bridge and a docker-like one with a virtual cable in each, and link-local
     IPv6 addresses on all of them."""
 
     EXTRA = [f"10.77.0.{n}" for n in range(11, 22)]
@@ -162,6 +162,8 @@ class AddressesToJoinAt(FindingTestCase):
         ip("route", "add", "default", "via", pair.ipv4(pair.guest), "dev", seats.CABLE)
         for address in self.EXTRA:
             ip("address", "add", f"{address}/24", "dev", seats.CABLE)
+        # An address on its way out, which the host no longer offers.
+        ip("address", "add", "fd77::99/64", "dev", seats.CABLE, "nodad", "preferred_lft", "0")
         for bridge, address, port in (("virbr0", "192.168.122.1/24", "vnet0"),
                                       ("docker0", "172.17.0.1/16", "veth5a1")):
             ip("link", "add", bridge, "type", "bridge")

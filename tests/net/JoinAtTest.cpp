@@ -121,6 +121,28 @@ TEST(DefaultRouteInterfaces, ReadsTheKernelsRouteTablesLowestMetricFirst) {
     }
 }
 
+TEST(Ipv6AddressesInUse, LeavesOutThoseNotInUseAndPutsTemporaryOnesLast) {
+    const std::string table =
+        "20010db8000100000000000000000030 03 40 00 01    wlan0\n" // temporary
+        "20010db8000100000000000000000020 03 40 00 00    wlan0\n" // stable, from the router
+        "fd000000000000000000000000000020 03 40 00 80    wlan0\n" // stable, set by hand
+        "20010db8000100000000000000000031 03 40 00 21    wlan0\n" // temporary, deprecated
+        "20010db8000100000000000000000032 03 40 00 40    wlan0\n" // tentative
+        "20010db8000100000000000000000033 03 40 00 08    wlan0\n" // a duplicate
+        "fe800000000000000000000000000020 03 40 20 80    wlan0\n"
+        "00000000000000000000000000000001 01 80 10 80       lo\n"
+        "fd77 02 40 00 80 veth0\n"
+        "fd77000000000000000000000000000g 02 40 00 80 veth0\n";
+    EXPECT_EQ(Ipv6AddressesInUse(table), (std::vector<InterfaceAddress>{
+                                             {"wlan0", "2001:db8:1::20"},
+                                             {"wlan0", "fd00::20"},
+                                             {"wlan0", "fe80::20"},
+                                             {"lo", "::1"},
+                                             {"wlan0", "2001:db8:1::30"},
+                                         }));
+    EXPECT_TRUE(Ipv6AddressesInUse("").empty());
+}
+
 TEST(ThisMachinesInterfaces, EachAddressReadsAsTypedAndTheWayOutComesFirst) {
     const Interfaces interfaces = ThisMachinesInterfaces();
     bool defaultsDone = false;
