@@ -124,6 +124,9 @@ def _end_pid(pid, grace=0.5, timeout=2.0):
 class A11ySession(XSession):
     """Xvfb, a private D-Bus session bus and the accessibility bus; all torn down on exit."""
 
+    # The accessibility bus's launcher, started at once rather than on the first question.
+    launcher = (BUS_LAUNCHER, "--launch-immediately")
+
     def __init__(self, width=1280, height=1024, own_cache=True, display=None):
         super().__init__(width, height, own_cache=own_cache, display=display)
         self.runtime_dir = None
@@ -155,8 +158,13 @@ class A11ySession(XSession):
         if not self.bus_address or not self._session_bus_answers():
             raise RuntimeError("the session bus did not start")
         self.bus_launcher = subprocess.Popen(
-            [BUS_LAUNCHER, "--launch-immediately"], env=self._base_env(),
+            list(self.launcher), env=self._base_env(),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
+        # Asked before its launcher owns the name, the session bus would start a second launcher
+        # from its service file, and whichever came second would quit. Asking who owns a name
+        # starts nothing.
+        if not self.wait_for(self._launcher_owns_the_bus, timeout=30):
+            raise RuntimeError("the accessibility bus launcher did not take its name")
         self.a11y_address = self.wait_for(self._ask_a11y_address, timeout=10)
         if not self.a11y_address:
             raise RuntimeError("the accessibility bus did not start")
@@ -171,6 +179,21 @@ class A11ySession(XSession):
              "/org/freedesktop/DBus", "org.freedesktop.DBus.GetId"],
             env=self._base_env(), capture_output=True, text=True, timeout=30)
         return reply.returncode == 0
+
+    def _launcher_owns_the_bus(self):
+        if self.bus_launcher.poll() is not None:
+            raise RuntimeError("the accessibility bus launcher quit")
+        return self.owner_pid("org.a11y.Bus") == self.bus_launcher.pid
+
+    def owner_pid(self, name):
+        """The process that owns a name on the session bus, or None; starts nothing."""
+        reply = subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+             f"string:{name}"],
+            env=self._base_env(), capture_output=True, text=True, timeout=30)
+        words = reply.stdout.split()
+        return int(words[-1]) if reply.returncode == 0 and words else None
 
     def _ask_a11y_address(self):
         reply = subprocess.run(

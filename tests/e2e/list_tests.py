@@ -6,8 +6,11 @@
 has a test method, "script Class timeout labels". Each script takes the game's folder first,
 then the classes to run.
 
-A module may set E2E_TIMEOUT (seconds a class may take, 120 by default) and E2E_LABELS (CTest's
-labels, comma-separated, "e2e" by default). A new method or class runs without being named anywhere else."""
+A module may set E2E_TIMEOUT (seconds a class may take, 120 by default), E2E_LABELS (CTest's
+labels, comma-separated, "e2e" by default) and E2E_ALONE (True for classes that use something
+of the machine's that others use too, and so run with no other test beside them; by default a
+class has servers of its own and runs beside others). A new method or class runs without being
+named anywhere else."""
 import glob
 import importlib
 import os
@@ -36,8 +39,9 @@ def main():
         module = importlib.import_module(name)
         timeout = getattr(module, "E2E_TIMEOUT", 120)
         labels = getattr(module, "E2E_LABELS", "e2e")
+        alone = "alone" if getattr(module, "E2E_ALONE", False) else "together"
         for cls in classes_with_tests(module):
-            print(os.path.basename(path), cls, timeout, labels)
+            print(os.path.basename(path), cls, timeout, labels, alone)
 
 
 if __name__ == "__main__":

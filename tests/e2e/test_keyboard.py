@@ -41,6 +41,13 @@ SPEECH_START = (("/orca/speech.py", ("init", "_init_speech_server", "_initSpeech
 SESSION_ERRORS = ("Speech Dispatcher service failed to connect", "Unable to find active window")
 
 
+# Orca refuses to start beside any other Orca of the same user, and its --replace ends them all,
+# on the whole machine: it looks for them by name among every process it can see. In a PID
+# namespace of its own, with /proc to match, the test's Orca sees only itself.
+OWN_PROCESSES = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + (
+    [] if os.getuid() == 0 else ["--user", "--map-current-user"])
+
+
 class Orca:
     """Debian's screen reader, with preferences of its own and its debug output in a file."""
 
@@ -59,7 +66,7 @@ class Orca:
         self.a11y_address = session.a11y_address
         # There is no braille display here.
         self.process = subprocess.Popen(
-            ["orca", "--replace", "--user-prefs", os.path.join(self.home, "prefs"),
+            OWN_PROCESSES + ["orca", "--user-prefs", os.path.join(self.home, "prefs"),
              "--disable", "braille", "--disable", "braille-monitor", "--debug-file", self.debug], env=env, stdout=self.log, stderr=self.log,
             preexec_fn=die_with_parent)
 

@@ -40,6 +40,32 @@ SQUARE_5 = (pixels(1320 + 667), pixels(1440 + 487))
 AUDIBLE = 0.005
 SILENT = 0.0005
 TUNE_SECONDS = 64 * 60 / 136  # 16 bars of 4/4 at 136 beats a minute: 28.2 s
+# What the sink hears is judged over this much of what arrived last.
+HEARD_OVER = 0.3
+
+
+def heard(sink, timeout):
+    """The moment the music was first heard at the sink (over the last HEARD_OVER seconds), or
+    None within a timeout only a broken game reaches."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        now = time.monotonic()
+        if sink.level(now - HEARD_OVER, now) > AUDIBLE:
+            return now
+        time.sleep(0.05)
+    return None
+
+
+def silenced(sink, timeout):
+    """The moment the sink fell silent (over the last half second), or None within a timeout
+    only a broken game reaches."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        now = time.monotonic()
+        if sink.level(now - 0.5, now) < SILENT:
+            return now
+        time.sleep(0.05)
+    return None
 
 
 class SoundGame(Game):
@@ -133,25 +159,32 @@ class MusicThroughSoundServer:
                             "the sink is silent before Start")
 
             game.click(main, START)
-            sink.wait_until(before + 2.0)
-            self.assertGreater(sink.level(before + 0.5, before + 2.0), AUDIBLE,
-                               "the tune is heard within 2 s of Start; " + game.state())
+            # How soon after Start it is heard is a figure of bench/music; here, that it is.
+            began = heard(sink, timeout=20)
+            self.assertTrue(began, "the tune is heard after Start; " + game.state())
+            began -= HEARD_OVER
 
             # Every half second from 0.8 s to 2.8 s past the tune's end still sounds: a fading
             # last note could not fill them all, so the loop has begun the tune again.
             after_end = [TUNE_SECONDS + 0.8 + 0.5 * i for i in range(4)]
-            sink.wait_until(before + after_end[-1] + 0.5)
+            sink.wait_until(began + after_end[-1] + 0.5)
             for start in after_end:
-                self.assertGreater(sink.level(before + start, before + start + 0.5), AUDIBLE,
-                                   f"the tune sounds {start:.1f} s after Start; " + game.state())
+                self.assertGreater(sink.level(began + start, began + start + 0.5), AUDIBLE,
+                                   f"the tune sounds {start:.1f} s after it began; "
+                                   + game.state())
 
             game.click(main, STOP)
-            stopped = time.monotonic()
-            sink.wait_until(stopped + 1.5)
-            self.assertLess(sink.level(stopped + 1.0, stopped + 1.5), SILENT,
-                            "the sink is silent a second after Stop")
+            assert_stop_silences(self, sink, game)
             self.assertIsNone(game.process.poll(), game.state())
             self.assertEqual(game.search(MAIN_TITLE), [main])
+
+
+def assert_stop_silences(test, sink, game):
+    """After Stop the sink falls silent and stays so: the music does not start again."""
+    quiet = silenced(sink, timeout=10)
+    test.assertTrue(quiet, "the sink falls silent after Stop; " + game.state())
+    sink.wait_until(quiet + 1.5)
+    test.assertLess(sink.level(quiet, quiet + 1.5), SILENT, "the sink stays silent after Stop")
 
 
 class MusicThroughPulseAudio(MusicThroughSoundServer, unittest.TestCase):

@@ -15,7 +15,6 @@ import os
 import signal
 import subprocess
 import sys
-import time
 import unittest
 from contextlib import ExitStack
 
@@ -24,15 +23,14 @@ from contextlib import ExitStack
 BIN_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else "build/bin"
 
 from sound_server import PulseServer, Recorder, SoundServerUnavailable, _end_with_parent  # noqa: E402
-from test_music import (AUDIBLE, BOX_TITLE, MAIN_TITLE, SILENT, SQUARE_5, START, STOP,  # noqa: E402
-                        SoundGame, pixels)
+from test_music import (BOX_TITLE, MAIN_TITLE, SQUARE_5, START, STOP, SoundGame,  # noqa: E402
+                        assert_stop_silences, heard, pixels)
 from xsession import XSession  # noqa: E402
 
-# A server back is asked again within a second, and the game's stream starts a moment later.
-BACK_WITHIN = 2.0
-# The game waits half a second for a server that does not answer; the rest is the game's own
-# work and the capture's.
-ANSWERS_WITHIN = 1.5
+# How soon the music is back, and how soon the game answers with its server stopped, are figures
+# of bench/music_restart.py; here, that each happens while its cause holds. A wait ends at its
+# event; its time-out is one only a broken game reaches.
+BROKEN = 30
 EXIT = (pixels(4080 + 120 + 495 / 2), pixels(1080 + 600 + 255 / 2))
 
 
@@ -66,17 +64,6 @@ class RestartingPulseServer(PulseServer):
                                 env=dict(os.environ, **self.client_env()), capture_output=True,
                                 text=True, timeout=5)
         return listed.returncode == 0 and listed.stdout.strip() != ""
-
-
-def heard(sink, timeout):
-    """The moment the music was first heard at the sink (over the last 0.3 s), within a timeout."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        now = time.monotonic()
-        if sink.level(now - 0.3, now) > AUDIBLE:
-            return now
-        time.sleep(0.05)
-    return None
 
 
 class MusicAfterItsServerRestarts(unittest.TestCase):
@@ -115,20 +102,14 @@ class MusicAfterItsServerRestarts(unittest.TestCase):
         self.assert_plays_on(game, main, "the server went away")
 
         self.server.restart()
-        back = time.monotonic()
-        self.assertTrue(self.x.wait_for(self.server.has_streams, timeout=10),
+        self.assertTrue(self.x.wait_for(self.server.has_streams, timeout=BROKEN),
                         "the game plays into the new server; " + game.state())
-        returned = time.monotonic() - back
-        self.assertLess(returned, BACK_WITHIN,
-                        f"the game's stream is back {returned:.1f} s after its server")
         with Recorder(self.server) as sink:
-            self.assertTrue(heard(sink, timeout=5), "the tune is heard again; " + game.state())
+            self.assertTrue(heard(sink, timeout=BROKEN), "the tune is heard again; "
+                            + game.state())
 
             game.click(main, STOP)
-            stopped = time.monotonic()
-            sink.wait_until(stopped + 1.5)
-            self.assertLess(sink.level(stopped + 1.0, stopped + 1.5), SILENT,
-                            "the sink is silent a second after Stop")
+            assert_stop_silences(self, sink, game)
         self.assert_plays_on(game, main, "the server came back")
 
     def test_a_server_that_does_not_answer_freezes_nothing(self):
@@ -140,28 +121,25 @@ class MusicAfterItsServerRestarts(unittest.TestCase):
         self.server.pause()
         self.addCleanup(self.server.resume)
 
-        # Start is answered while the server says nothing: the board takes X's mark.
+        # Start is answered while the server says nothing: the board takes X's mark, and the
+        # server is still stopped when it does.
         game.click(main, START)
-        clicked = time.monotonic()
         game.click(main, SQUARE_5)
         self.assertTrue(self.x.wait_for(lambda: game.snapshot(main, SQUARE_5) != empty,
-                                        timeout=10),
-                        "Square 5 shows a mark; " + game.state())
-        answered = time.monotonic() - clicked
-        self.assertLess(answered, ANSWERS_WITHIN,
-                        f"the game answered {answered:.1f} s after Start with its server stopped")
+                                        timeout=BROKEN),
+                        "Square 5 shows a mark with the server stopped; " + game.state())
         self.assert_plays_on(game, main, "the server does not answer")
 
         self.server.resume()
         with Recorder(self.server) as sink:
-            self.assertTrue(heard(sink, timeout=5),
+            self.assertTrue(heard(sink, timeout=BROKEN),
                             "the tune is heard once the server answers; " + game.state())
 
         # Exit ends the game at once though the server stops answering again.
         self.server.pause()
         game.click(main, EXIT)
         try:
-            game.process.wait(timeout=ANSWERS_WITHIN)
+            game.process.wait(timeout=BROKEN)
         except subprocess.TimeoutExpired:
             self.fail("Exit did not end the game with its server stopped; " + game.state())
 

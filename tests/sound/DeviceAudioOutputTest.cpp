@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <optional>
@@ -95,12 +96,57 @@ std::size_t ThreadCount() {
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
-// Close returns soon, leaves no thread of the output's behind (none to ask for sound or to try
-// a server again) and the source is not asked afterwards.
-void ExpectClosesAtOnce(AudioOutput& output, CountingSource& source, std::size_t threads) {
-    const auto before = std::chrono::steady_clock::now();
-    output.Close();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "Close does not hang";
+// Lets go of what a call could wait for (a stopped server, a connection held unanswered) should the
+// call not have returned within a limit only a broken output reaches, and says whether it had to:
+// a call that returned only then waited for it. How long the call took says nothing.
+class Rescue {
+public:
+    explicit Rescue(std::function<void()> release)
+        : thread_([this, release = std::move(release)] {
+              std::unique_lock lock(mutex_);
+              if (!changed_.wait_for(lock, 10s, [&] { return returned_; })) {
+                  released_ = true;
+                  lock.unlock();
+                  release();
+              }
+          }) {}
+
+    ~Rescue() {
+        Returned();
+        thread_.join();
+    }
+
+    Rescue(const Rescue&) = delete;
+    Rescue& operator=(const Rescue&) = delete;
+
+    // The call returned; true if it did while what it could wait for was still held.
+    bool Returned() {
+        std::lock_guard lock(mutex_);
+        returned_ = true;
+        changed_.notify_all();
+        return !released_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool returned_ = false;
+    bool released_ = false;
+    std::thread thread_;
+};
+
+// Close leaves no thread of the output's behind (none to ask for sound or to try a server again)
+// and the source is not asked afterwards. Given what Close could wait for, it lets go of that only
+// if Close waits for it (Rescue).
+void ExpectCloses(AudioOutput& output, CountingSource& source, std::size_t threads,
+                  std::function<void()> release = {}) {
+    if (release) {
+        Rescue rescue(std::move(release));
+        output.Close();
+        EXPECT_TRUE(rescue.Returned()) << "Close waited for the server";
+    } else {
+        output.Close();
+    }
     source.Closed();
     EXPECT_EQ(ThreadCount(), threads) << "Close ends the output's threads";
     EXPECT_FALSE(source.AskedAfterClose());
@@ -115,7 +161,7 @@ void ExpectPlaysAndStopsAtClose(AudioOutput& output) {
         ASSERT_TRUE(output.Open(source, kMusicRate, error)) << error;
         EXPECT_TRUE(source.Asked()) << "the output takes sound on its own";
 
-        ExpectClosesAtOnce(output, source, threads);
+        ExpectCloses(output, source, threads);
     }
 }
 
@@ -408,7 +454,7 @@ public:
     }
 
     ~SilentListener() {
-        for (const int fd : held_) ::close(fd);
+        HangUp();
         if (fd_ >= 0) ::close(fd_);
         ::unlink(path_.c_str());
     }
@@ -417,6 +463,12 @@ public:
     SilentListener& operator=(const SilentListener&) = delete;
 
     bool Listens() const { return fd_ >= 0; }
+
+    // Hangs up on the connections it holds.
+    void HangUp() {
+        for (const int fd : held_) ::close(fd);
+        held_.clear();
+    }
 
     // When the next connection came, if one came within a limit only a broken output reaches.
     std::optional<std::chrono::steady_clock::time_point> NextConnection() {
@@ -440,7 +492,8 @@ private:
     std::vector<int> held_;
 };
 
-TEST_F(PulseOutputTest, PlaysAgainSoonAfterItsServerIsBack) {
+// How soon it plays again is a figure of bench/music_restart.py.
+TEST_F(PulseOutputTest, PlaysAgainOnceItsServerIsBack) {
     const auto threads = ThreadCount();
     StartPlaying();
 
@@ -453,10 +506,9 @@ TEST_F(PulseOutputTest, PlaysAgainSoonAfterItsServerIsBack) {
         // Only a stream to the new server asks for sound now: the old one went with its server.
         const auto asked = source_.AskedAfter(back);
         ASSERT_HAS_VALUE(asked) << "the output never played into the new server";
-        EXPECT_LT(*asked - back, 3s) << "about two seconds at most: one attempt a second";
     }
 
-    ExpectClosesAtOnce(output_, source_, threads);
+    ExpectCloses(output_, source_, threads);
 }
 
 TEST_F(PulseOutputTest, AsksAGoneServerAgainOnlyOnceASecond) {
@@ -486,15 +538,17 @@ TEST_F(PulseOutputTest, AServerThatDoesNotAnswerIsNotWaitedFor) {
         CountingSource source;
         DeviceAudioOutput output({.pulseServer = server_.Address(), .alsa = false});
         server_.Pause();
-        const auto before = std::chrono::steady_clock::now();
         std::string error;
-        EXPECT_TRUE(output.Open(source, kMusicRate, error)) << error;
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 2s) << "Open does not hang";
+        {
+            Rescue resume([&] { server_.Resume(); });
+            EXPECT_TRUE(output.Open(source, kMusicRate, error)) << error;
+            EXPECT_TRUE(resume.Returned()) << "Open waited for the stopped server";
+        }
         if (answers) {
             server_.Resume();
             EXPECT_TRUE(source.Asked()) << "the output plays once the server answers";
         }
-        ExpectClosesAtOnce(output, source, threads);
+        ExpectCloses(output, source, threads, [&] { server_.Resume(); });
         server_.Resume();
     }
 }
@@ -508,7 +562,7 @@ void PrintTo(const GoneServer& gone, std::ostream* out) { *out << gone.name; }
 
 class GoneServerTest : public PulseOutputTest, public testing::WithParamInterface<GoneServer> {};
 
-TEST_P(GoneServerTest, CloseIsImmediateAndFinal) {
+TEST_P(GoneServerTest, CloseWaitsForNoAttemptAndIsFinal) {
     const auto threads = ThreadCount();
     StartPlaying();
     server_.Kill();
@@ -520,7 +574,9 @@ TEST_P(GoneServerTest, CloseIsImmediateAndFinal) {
         ASSERT_TRUE(listener->NextConnection());
     }
 
-    ExpectClosesAtOnce(output_, source_, threads);
+    ExpectCloses(output_, source_, threads, [&] {
+        if (listener) listener->HangUp();
+    });
 }
 
 // clang-format off
