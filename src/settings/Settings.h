@@ -13,8 +13,9 @@ namespace qtt {
 std::string ReadSetting(const std::string& section, const std::string& key,
                         const std::string& file);
 
-// Sets one value of the settings file at once. A failed write is ignored: the game goes on with
-// the choice made for this run, and the next read gives the old value. A missing folder of the
+// Sets one value of the settings file at once. A write that fails leaves the file as it was, but
+// the choice holds for this run: reading that key of that file gives it back until a write of it
+// lands. A missing folder of the
 // file is made first (with any missing folders above it, mode 0700 as the XDG base directory
 // rules ask), so a per-user settings folder appears on the first write.
 void WriteSetting(const std::string& section, const std::string& key, const std::string& value,

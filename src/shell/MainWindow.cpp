@@ -112,6 +112,9 @@ MainWindow::MainWindow(MainWindowHost& host)
     scoreTimerO.OnTimer = [this] { ScoreCounterRun(scoreO, scoreTimerO); };
     roundReset.OnTimer = [this] { RoundReset(host_.Game()); };
     MakeAccessible();
+    // Start is the window's default action: the focus starts there, so that the first Space
+    // starts a game rather than pressing whatever button was made first (Exit).
+    start.SetFocus();
 }
 
 Label& MainWindow::StrikeCell(int target) const {

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qtt {
@@ -21,6 +23,25 @@ PlatformChoice ChoosePlatform(const char* chosen, const char* waylandDisplay, co
 
 // Applies the choice for this process before the application object exists.
 void ChoosePlatformFromEnvironment();
+
+// Where a D-Bus address list leads first, when that is a local socket:
+// "unix:path=/run/user/1000/bus" or "unix:abstract=/tmp/dbus-x" (escaped bytes as %xx, other keys
+// such as the guid skipped). Other transports, or none, give no place: the toolkit is left to them.
+struct BusSocket {
+    std::string name;
+    bool abstract = false;
+};
+std::optional<BusSocket> BusSocketOf(const char* addresses);
+
+// How a session bus meets a first greeting: no bus there (the toolkit finds that out at once by
+// itself), an answer, or silence within the time a bus has to answer (a stuck desktop session).
+enum class BusReply : std::uint8_t { NoBus, Answers, Silent };
+BusReply GreetBus(const BusSocket& bus, int budgetMs);
+
+// Before the application object exists: a session bus that accepts and never answers would hold
+// the first window back for as long as it is stuck (the accessibility bridge waits for it), so
+// the game goes on without that bus, and without a screen reader, saying so.
+void StepAroundAStuckSessionBus();
 
 // The menu entry the package installs, quarn-tac-toe.desktop, without its ending.
 inline constexpr const char* kDesktopEntry = "quarn-tac-toe";

@@ -61,6 +61,7 @@ int Join(const std::string& address) {
 
 int main(int argc, char* argv[]) {
     qtt::ChoosePlatformFromEnvironment();
+    qtt::StepAroundAStuckSessionBus();
     QApplication application(argc, argv);
     qtt::NameTheProgram();
     qtt::SpeakPlayersLanguage(qtt::ProgramFile(qtt::kCatalogueFolder),

@@ -129,9 +129,10 @@ TEST_F(Permissions, ReadOnlyFileInWritableFolderIsRefused) {
     const std::string fault = test::RunAsOrdinaryUser([&] {
         std::string faults = Check(!WritePrivateProfileString("Options", "Sound", "Off", path),
                                    "the write reported success");
-        // A refused write fails silently, and the next read gives the old value.
+        // A refused write fails silently and leaves the file as it was (checked below), but the
+        // choice holds for this run.
         WriteSetting("Options", "Sound", "Off", path);
-        return faults + ReadsAs(path, "Sound", "On");
+        return faults + ReadsAs(path, "Sound", "Off");
     });
     EXPECT_EQ(fault, "");
     EXPECT_EQ(test::ReadBytes(path), kOld);

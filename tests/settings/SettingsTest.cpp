@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "settings/PrivateProfile.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -47,6 +48,37 @@ TEST_F(SettingsFile, FailedWriteIsDroppedAndTheOldValueStays) {
     test::WriteBytes(path, "[Options]\nSound=On\n");
     WriteSetting("Options", "Sound", "Off", path + "/tictac.ini");
     EXPECT_EQ(ReadSetting("Options", "Sound", path), "On");
+}
+
+// A file that can be neither written nor made (its folder is a plain file): each choice still
+// reads back for the rest of the run, the last one counting, and whatever was never chosen reads
+// as the file has it.
+TEST_F(SettingsFile, AChoiceThatCannotBeWrittenHoldsForThisRun) {
+    test::WriteBytes(path, "not a folder");
+    const std::string nowhere = path + "/tictac.ini";
+    WriteSetting("Options", "Sound", "On", nowhere);
+    EXPECT_EQ(ReadSetting("Options", "Sound", nowhere), "On");
+    EXPECT_EQ(ReadSetting("options", "SOUND", nowhere), "On") << "names match whatever their case";
+    WriteSetting("Options", "Sound", "Off", nowhere);
+    EXPECT_EQ(ReadSetting("Options", "Sound", nowhere), "Off");
+    EXPECT_EQ(ReadSetting("Options", "Player", nowhere), "");
+    EXPECT_EQ(ReadSetting("Other", "Sound", nowhere), "");
+    const std::string value(300, 'n');
+    WriteSetting("Options", "Random", value, nowhere);
+    EXPECT_EQ(ReadSetting("Options", "Random", nowhere), value.substr(0, 254));
+}
+
+// Once a write lands again, the file is what counts.
+TEST_F(SettingsFile, AWriteThatLandsAgainIsReadFromTheFile) {
+    test::WriteBytes(path, "not a folder");
+    const std::string later = path + "/tictac.ini";
+    WriteSetting("Options", "Sound", "On", later);
+    ASSERT_EQ(ReadSetting("Options", "Sound", later), "On");
+    std::filesystem::remove(path); // the folder can be made now
+    WriteSetting("Options", "Sound", "Off", later);
+    EXPECT_EQ(test::ReadBytes(later), "[Options]\nSound=Off\n");
+    test::WriteBytes(later, "[Options]\nSound=Loud\n"); // a hand edit during the run
+    EXPECT_EQ(ReadSetting("Options", "Sound", later), "Loud");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // The main window's frame, layout and own commands.
 #include "support/GameFixture.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include "forms/Runtime.h"
@@ -76,6 +78,25 @@ TEST_F(MainWindow, ExitEndsTheProgramAtOnce) {
             std::_Exit(1);
         },
         ::testing::ExitedWithCode(7), "");
+}
+
+// Space presses the button with the focus: a window that has just come forward gives it to Start,
+// and a click on the board, which takes no focus, leaves it there.
+TEST_F(MainWindow, TheFocusStartsOnStartAndAClickOnTheBoardLeavesItThere) {
+    QWidget* window = main().Window();
+    window->activateWindow();
+    kit.Settle();
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(QApplication::focusWidget(), main().start.Widget());
+    ClickSquare(5);
+    ASSERT_EQ(QApplication::focusWidget(), main().start.Widget());
+    EXPECT_EXIT(
+        {
+            InstallTerminator([] { std::_Exit(7); });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            std::_Exit(status() == "X's Turn" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MainWindow, ClosingDuringTheResetPauseEndsTheProgramWithTheBoardUncleared) {

@@ -4,9 +4,15 @@
 
 // Which windowing platform the game asks for in X, Wayland and mixed sessions.
 #include <QGuiApplication>
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 #include "shell/Platform.h"
 
@@ -60,6 +66,78 @@ TEST(ProgramNames, AreTheMenuEntrysNames) {
     text << entry.rdbuf();
     EXPECT_NE(text.str().find("\nStartupWMClass=" + className + "\n"), std::string::npos)
         << "X matches windows of the class " << className;
+}
+
+struct BusAddress {
+    const char* address;
+    const char* socket; // none: no local socket to greet
+    bool abstract;
+};
+
+// clang-format off
+const BusAddress kBusAddresses[] = {
+    {"unix:path=/run/user/1000/bus",                       "/run/user/1000/bus", false},
+    {"unix:abstract=/tmp/dbus-AbC,guid=0123456789abcdef", "/tmp/dbus-AbC",      true},
+    {"unix:guid=01,path=/tmp/a%20b%2cc",                   "/tmp/a b,c",         false},
+    {"unix:path=/first;unix:path=/second",                 "/first",             false},
+    {"tcp:host=localhost,port=1234",                       nullptr,              false},
+    {"autolaunch:",                                        nullptr,              false},
+    {"unix:path=/broken%2",                                nullptr,              false},
+    {"unix:path=",                                         nullptr,              false},
+    {"",                                                   nullptr,              false},
+};
+// clang-format on
+
+TEST(SessionBus, ItsLocalSocketIsReadFromItsAddress) {
+    for (const BusAddress& a : kBusAddresses) {
+        const std::optional<BusSocket> socket = BusSocketOf(a.address);
+        ASSERT_EQ(socket.has_value(), a.socket != nullptr) << a.address;
+        if (!socket) continue;
+        EXPECT_EQ(socket->name, a.socket) << a.address;
+        EXPECT_EQ(socket->abstract, a.abstract) << a.address;
+    }
+    EXPECT_FALSE(BusSocketOf(nullptr));
+}
+
+// A listening socket of the test's own, in the abstract namespace so that nothing is left behind.
+class FakeBus {
+public:
+    FakeBus() {
+        name_ = "qtt-test-bus-" + std::to_string(::getpid());
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un place{};
+        place.sun_family = AF_UNIX;
+        std::memcpy(place.sun_path + 1, name_.data(), name_.size());
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name_.size());
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&place), length), 0);
+        EXPECT_EQ(::listen(fd_, 4), 0);
+    }
+    ~FakeBus() { ::close(fd_); }
+    BusSocket Socket() const { return {name_, true}; }
+    // Takes one caller and answers its greeting as a bus does.
+    void AnswerOnce() {
+        const int caller = ::accept(fd_, nullptr, nullptr);
+        char greeting[16];
+        (void)!::read(caller, greeting, sizeof greeting);
+        static constexpr char kRejected[] = "REJECTED EXTERNAL\r\n";
+        (void)!::write(caller, kRejected, sizeof kRejected - 1);
+        ::close(caller);
+    }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
+
+TEST(SessionBus, AGreetingTellsABusThatAnswersFromOneThatIsStuckOrGone) {
+    FakeBus bus;
+    std::thread answering([&] { bus.AnswerOnce(); });
+    EXPECT_EQ(GreetBus(bus.Socket(), 60'000), BusReply::Answers); // returns with the answer
+    answering.join();
+    // Nobody takes the call: the bus accepted it into its queue and says nothing.
+    EXPECT_EQ(GreetBus(bus.Socket(), 0), BusReply::Silent);
+    EXPECT_EQ(GreetBus({"/nonexistent/qtt-bus", false}, 0), BusReply::NoBus);
 }
 
 } // namespace
