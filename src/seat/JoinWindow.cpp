@@ -47,6 +47,8 @@ JoinWindow::JoinWindow() : Form(kFormJoin, kFormJoinLayout) {
     //~ read-by screen reader
     code.SetAccessibleName(GAME_TEXT("FormJoin", "Join code"));
     status.SetLive(true);
+    // It tells of a lost link over the host's windows, which stay on top: so does it.
+    MakeTopmost(*this);
     SetTabOrder({games[0], games[1], games[2], games[3], &address, &code, &join, &cancel});
     address.SetFocus();
     for (std::size_t i = 0; i < games.size(); ++i)
