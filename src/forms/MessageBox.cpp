@@ -101,8 +101,10 @@ BoxShownElsewhere::BoxShownElsewhere(const Phrase& text, int style, const Phrase
                                      std::function<void()> answered)
     : box_(std::make_unique<Box>()) {
     QMessageBox& box = box_->box;
-    Dress(box, Shown(kBoxes, text), style, Shown(kBoxes, title));
+    // First: a message box given its modality makes itself a plain dialog again, and the
+    // window manager would stack it under the game's windows, which stay on top.
     box.setWindowModality(Qt::ApplicationModal);
+    Dress(box, Shown(kBoxes, text), style, Shown(kBoxes, title));
     QObject::connect(&box, &QMessageBox::finished, [answered = std::move(answered)] {
         if (answered) answered();
     });

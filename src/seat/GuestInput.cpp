@@ -61,6 +61,13 @@ Refusal ActOn(const Input& input, const HostMirror& windows) {
     if (!form->Loaded() || !form->IsVisible() || form->State() == WindowState::Minimised)
         return Refusal::WindowNotShown;
     if (BoxOpen()) return Refusal::BoxOpen;
+    if (input.act == Act::Close) {
+        const SharedWindows& shared = windows.Shared();
+        if (!shared.windows[input.window].form.closeBox || form->Name() == shared.leaveWindow)
+            return Refusal::NoCloseBox;
+        form->Close();
+        return Refusal::Acted;
+    }
     if (input.act == Act::Key) {
         if (input.key < 0 || input.key > 255) return Refusal::NotForThisControl;
         if (form->KeyDown) form->KeyDown(StrokeOf(input));

@@ -22,12 +22,14 @@ enum class Refusal : std::uint8_t {
     ControlNotShown,
     ControlDisabled,
     NotForThisControl,
+    NoCloseBox,
 };
 
 // Acts on what the guest's player did, exactly as the host's own mouse or keyboard would, once
 // it has checked that the host's own player could have done it at this moment: the window is
 // loaded and shown, no box waits for an answer (unless this is its answer), and the control is
-// visible inside its window, enabled and of a kind that takes this.
+// visible inside its window, enabled and of a kind that takes this. A close box closes only a
+// window that has one, and never the one the guest leaves by: that is the guest's to leave.
 Refusal ActOn(const Input& input, const HostMirror& windows);
 
 } // namespace qtt::seat

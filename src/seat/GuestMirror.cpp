@@ -133,8 +133,13 @@ void GuestMirror::Wire(Form& form, std::uint8_t number) {
                    .repeat = stroke.repeat});
         return true;
     };
-    form.OnUnload = [this] {
-        if (seat_.leave) seat_.leave();
+    // The close box of the window the guest leaves by leaves; any other asks the host to close
+    // its window, as the host's own close box would.
+    form.OnUnload = [this, leaves, number] {
+        if (!leaves)
+            Send(Input{.act = Act::Close, .window = number});
+        else if (seat_.leave)
+            seat_.leave();
     };
 }
 

@@ -80,6 +80,8 @@ JoinWindow::JoinWindow() : Form(kFormJoin, kFormJoinLayout) {
     //~ read-by screen reader
     code.SetAccessibleName(GAME_TEXT("FormJoin", "Join code"));
     status.SetLive(true);
+    // It tells of a lost link over the host's windows, which stay on top: so does it.
+    MakeTopmost(*this);
     SetTabOrder(
         {games[0], games[1], games[2], games[3], &moreGames, &address, &code, &join, &cancel});
     address.SetFocus();

@@ -194,8 +194,7 @@ void WriteInput(Writer& w, const Input& in) {
 Input ReadInput(Reader& r) {
     Input in;
     const std::uint8_t act = r.Byte();
-    if (act < static_cast<std::uint8_t>(Act::Click) ||
-        act > static_cast<std::uint8_t>(Act::AnswerBox))
+    if (act < static_cast<std::uint8_t>(Act::Click) || act > static_cast<std::uint8_t>(Act::Close))
         return r.Fail<Input>();
     in.act = static_cast<Act>(act);
     in.window = r.Byte();

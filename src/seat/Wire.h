@@ -16,7 +16,7 @@
 // that the guest reads them in its own language.
 namespace qtt::seat {
 
-inline constexpr std::uint16_t kProtocolVersion = 1;
+inline constexpr std::uint16_t kProtocolVersion = 2; // 2: the close box
 
 // Bounds a message must keep; one that does not is broken, and so is the link it came on.
 inline constexpr std::size_t kMaxText = 2048;    // bytes of one text or part
@@ -72,7 +72,8 @@ struct Change {
     bool operator==(const Change&) const = default;
 };
 
-enum class Act : std::uint8_t { Click = 1, KeyPress, Key, MouseMove, AnswerBox };
+// Close: a window's close box.
+enum class Act : std::uint8_t { Click = 1, KeyPress, Key, MouseMove, AnswerBox, Close };
 
 struct Input {
     Act act = Act::Click;

@@ -5,6 +5,8 @@
 #include "shell/App.h"
 #include "words/Words.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <initializer_list>
 
 #include "forms/EventPump.h"
@@ -93,6 +95,23 @@ void App::StartMusic() {
 void App::StopMusic() {
     if (Onlooker* onlooker = TheOnlooker()) onlooker->Music(false);
     music_.stop();
+}
+
+void HearTheHostsTune(const MusicPlayer& player, bool playing) {
+    static ProgramMusicHost musicHost;
+    if (!playing) {
+        player.stop();
+        return;
+    }
+    Defer([&player] {
+        // The tune's loop runs inside the delivery of queued events, and Qt's loop takes those
+        // still queued behind for delivered: the repaints of the message would wait for the next
+        // timer, the rest for the next wake-up. So the screen is painted first, and the loop
+        // woken to find the rest.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        WakePump();
+        player.play(musicHost, ProgramFile(kTuneFile), true);
+    });
 }
 
 bool ProgramMusicHost::ProcessEvents() { return DoEvents(); }

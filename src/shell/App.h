@@ -30,6 +30,10 @@ struct ProgramMusicHost final : MusicHost {
                        MusicTrouble trouble) override;
 };
 
+// The host's tune at the guest's seat, started and stopped as the host's: started once the
+// message that asked has been handled, with what it changed already on the screen.
+void HearTheHostsTune(const MusicPlayer& player, bool playing);
+
 // The program: its windows, created when first touched, and the game state they hold.
 class App : public ShopHost, public MainWindowHost, public SplashHost {
 public:

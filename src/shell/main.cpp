@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "forms/EventPump.h"
 #include "forms/Language.h"
 #include "forms/MessageBox.h"
+#include "forms/Pictures.h"
 #include "net/Address.h"
 #include "paths/ProgramFiles.h"
 #include "seat/GuestSeat.h"
@@ -39,18 +39,11 @@ int Join(const std::string& address) {
     const qtt::seat::Network* network = Network();
     if (!network) return EXIT_FAILURE;
     const qtt::MusicPlayer& player = qtt::PlayerInModule();
-    static qtt::ProgramMusicHost musicHost;
+    // The host's windows carry the game's icon here too.
+    qtt::UseProgramIcon("icon.png");
     qtt::seat::GuestSeat guest(
         qtt::SharedGameWindows(), *network,
-        [&player](bool playing) {
-            if (!playing) {
-                player.stop();
-                return;
-            }
-            // The tune plays until it is stopped: not from inside the message that asked.
-            qtt::Defer(
-                [&player] { player.play(musicHost, qtt::ProgramFile(qtt::kTuneFile), true); });
-        },
+        [&player](bool playing) { qtt::HearTheHostsTune(player, playing); },
         // Not quit(), which asks every window first: the game's windows refuse a close.
         [] { QCoreApplication::exit(0); });
     guest.Start(address);
