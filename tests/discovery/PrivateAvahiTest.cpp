@@ -146,6 +146,7 @@ TEST_F(WithPrivateAvahi, AStrangersGamesReadAsTheyAreBesideTheRealOne) {
         {"newer", kServiceType, "6004", "v=99"},
     };
     std::vector<std::unique_ptr<test::StrangersService>> strangers;
+    strangers.reserve(announced.size());
     for (const std::vector<std::string>& service : announced)
         strangers.push_back(
             std::make_unique<test::StrangersService>(folder_.Path(), bus_->Address(), service));

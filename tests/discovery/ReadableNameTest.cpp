@@ -59,6 +59,7 @@ TEST(GamesSeen, NamesThatReadAlikeStayApartAndSortAsRead) {
     };
     const std::vector<FoundGame> games = GamesSeen(sightings);
     std::vector<std::string> shown;
+    shown.reserve(games.size());
     for (const FoundGame& game : games) shown.push_back(game.name + " " + game.address);
     EXPECT_EQ(shown,
               (std::vector<std::string>{"attic 10.0.0.3", "kitchen 10.0.0.2", "kitchen 192.168.9.9",

@@ -33,10 +33,9 @@ TEST(FormatAddress, WritesWhatParseAddressReadsBack) {
     // clang-format on
     for (const auto& [address, typed] : kCases) {
         EXPECT_EQ(FormatAddress(address), typed);
-        const std::optional<Address> read = ParseAddress(typed);
-        ASSERT_TRUE(read) << typed;
-        EXPECT_EQ(read->host, address.host) << typed;
-        EXPECT_EQ(read->port, address.port) << typed;
+        const Address read = ParseAddress(typed).value_or(Address{"(unread)", 0});
+        EXPECT_EQ(read.host, address.host) << typed;
+        EXPECT_EQ(read.port, address.port) << typed;
     }
 }
 
