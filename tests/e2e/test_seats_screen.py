@@ -72,6 +72,7 @@ class ScreenSeatsTestCase(SeatsTestCase):
     """Both seats with a window manager and a sound server of their own, the sound on."""
 
     DESKTOP = "openbox"
+    SETTINGS = SOUND_ON
 
     def setUp(self):
         super().setUp()
@@ -88,7 +89,7 @@ class ScreenSeatsTestCase(SeatsTestCase):
         session = pair.session(ns, kind=DesktopSession, desktop=self.DESKTOP)
         game = SeatGame(session, BIN_DIR, ns, args,
                         env={**pair.system_bus(ns), **pulse.client_env(), **(env or {})},
-                        settings=SOUND_ON)
+                        settings=self.SETTINGS)
         game.__enter__()
         self.addCleanup(game.__exit__, None, None, None)
         self.addCleanup(self.tell_log, ns, game)
