@@ -52,9 +52,9 @@ void HostMirror::SetGathering(bool on) {
     TakeChanges();
 }
 
-std::string HostMirror::TakeChanges() {
+std::string HostMirror::TakeChanges(Stamp stamp) {
     AddClickable();
-    return batch_.Take();
+    return batch_.Take(Message::Kind::Changes, stamp);
 }
 
 Form* HostMirror::Window(std::uint8_t number) const {
