@@ -78,8 +78,10 @@ void Playout::Clear() {
 
 // The host's clock wraps after 49 days; the steps between two messages never come near that.
 std::int64_t Playout::HostTime(std::uint32_t stamp) {
-    if (lastStamp_) host_ += static_cast<std::int32_t>(stamp - *lastStamp_);
-    else host_ = stamp;
+    if (lastStamp_)
+        host_ += static_cast<std::int32_t>(stamp - *lastStamp_);
+    else
+        host_ = stamp;
     lastStamp_ = stamp;
     return host_;
 }
@@ -91,8 +93,10 @@ void Playout::Learn(std::int64_t host, std::int64_t lag) {
     while (recent_.front().first < host - kLagMemoryMs) recent_.pop_front();
     std::int64_t longest = lag;
     for (const auto& [when, seen] : recent_) longest = std::max(longest, seen);
-    if (!lag_ || longest > *lag_) lag_ = longest;
-    else lag_ = std::max(longest, *lag_ - kCatchUpMs);
+    if (!lag_ || longest > *lag_)
+        lag_ = longest;
+    else
+        lag_ = std::max(longest, *lag_ - kCatchUpMs);
 }
 
 void Playout::ShowDue() {

@@ -21,8 +21,12 @@ DELAY_MS = 50
 JITTER_MS = 20
 # Long enough for TCP to count the connection idle (over its retransmission time-out).
 QUIET_SECONDS = 1.5
+# Each after a quiet moment: the first may find the connection as the join left it, the later
+# ones as an animation did.
+VIRUSES = 3
 # Each frame of the virus's window shows this much after the one before at the host's screen:
-# at the guest's too, give or take this (a frame's time at either X server is read off a pipe).
+# at the guest's too, give or take this (a frame's time at either X server is read off a pipe),
+# for 95 in 100 frames; on a jittery line give or take half its jitter.
 SPACING_BOUND_MS = 3
 CONFIGURE = re.compile(r"ConfigureNotify event.*")
 SIZE = re.compile(r"width (\d+), height (\d+)")
@@ -96,39 +100,51 @@ class SlowLineTestCase(SeatsTestCase):
         watchers = [Sizes(seat.session, seat.session.window_ids()[MAIN_TITLE])
                     for seat in (host, guest)]
         normal = host.width_height()
+        turn = host.text(MAIN_TITLE, "status")
         time.sleep(QUIET_SECONDS)
         host.click(MAIN_TITLE, "squerpesSimplex")
+        # The turn is wasted: the other player's comes.
+        after = {"X's Turn": "O's Turn", "O's Turn": "X's Turn"}[turn]
         for seat in (host, guest):
-            seat.wait("the virus over", lambda: seat.text(MAIN_TITLE, "status") == "X's Turn",
+            seat.wait("the virus over", lambda: seat.text(MAIN_TITLE, "status") == after,
                       timeout=30)
             seat.wait("the window as it was", lambda: seat.width_height() == normal)
         return [watcher.stop() for watcher in watchers]
 
-    def assertAtTheHostsPace(self, at_host, at_guest, bound_ms):
+    def assertAtTheHostsPace(self, runs_at_host, runs_at_guest, bound_ms):
         """Every size the host's window took, the guest's took too, in order; and each a frame's
         time after the last, within the bound, for 95 in 100 of them."""
-        self.assertGreater(len(at_host), 20, "the virus's window barely moved at the host")
-        self.assertEqual([size for _, size in at_guest], [size for _, size in at_host],
-                         "the guest's window took other sizes than the host's")
-        off = sorted(abs(g - h) for g, h in zip(intervals(at_guest), intervals(at_host)))
-        sys.stderr.write(f"{len(at_host)} frames; the guest's spacing off the host's by a median "
-                         f"{statistics.median(off):.1f} ms, p95 {percentile(off, 0.95):.1f} ms, "
-                         f"at most {off[-1]:.1f} ms; the guest later by "
-                         f"{(at_guest[0][0] - at_host[0][0]) * 1000:.0f} ms\n")
+        off = []
+        for at_host, at_guest in zip(runs_at_host, runs_at_guest):
+            self.assertGreater(len(at_host), 20, "the virus's window barely moved at the host")
+            self.assertEqual([size for _, size in at_guest], [size for _, size in at_host],
+                             "the guest's window took other sizes than the host's")
+            off += [abs(g - h) for g, h in zip(intervals(at_guest), intervals(at_host))]
+        off.sort()
+        later = [(guest[0][0] - host[0][0]) * 1000
+                 for host, guest in zip(runs_at_host, runs_at_guest)]
+        sys.stderr.write(f"{len(off) + len(runs_at_host)} frames; the guest's spacing off the "
+                         f"host's by a median {statistics.median(off):.1f} ms, p95 "
+                         f"{percentile(off, 0.95):.1f} ms, at most {off[-1]:.1f} ms; the guest "
+                         f"later by {', '.join(f'{ms:.0f}' for ms in later)} ms\n")
         self.assertLessEqual(percentile(off, 0.95), bound_ms,
                              f"the guest's frames out of the host's pace: {off[-10:]}")
 
-    def virus_after_a_quiet_moment(self):
+    def viruses_after_quiet_moments(self):
+        """The virus VIRUSES times, each after a quiet moment: the sizes at each seat, all runs
+        one after the other."""
         pair = self.computers()
         host = self.host(pair)
         guest = self.joined(pair, host)
         host.click(MAIN_TITLE, "start")
         for seat in (host, guest):
             seat.wait_text(MAIN_TITLE, "status", "X's Turn")
-        host.play(5)
-        for seat in (host, guest):
-            seat.wait_text(MAIN_TITLE, "status", "O's Turn")
-        return self.virus_at_both(host, guest)
+        at_host, at_guest = [], []
+        for _ in range(VIRUSES):
+            host_run, guest_run = self.virus_at_both(host, guest)
+            at_host.append(host_run)
+            at_guest.append(guest_run)
+        return at_host, at_guest
 
 
 class VirusOverASlowLine(SlowLineTestCase):
@@ -136,7 +152,7 @@ class VirusOverASlowLine(SlowLineTestCase):
     the host."""
 
     def test_every_frame_of_the_virus_at_the_hosts_pace_after_a_quiet_moment(self):
-        at_host, at_guest = self.virus_after_a_quiet_moment()
+        at_host, at_guest = self.viruses_after_quiet_moments()
         self.assertAtTheHostsPace(at_host, at_guest, SPACING_BOUND_MS)
 
 
@@ -147,8 +163,8 @@ class VirusOverAJitteryLine(SlowLineTestCase):
     JITTER = JITTER_MS
 
     def test_every_frame_of_the_virus_within_the_lines_jitter(self):
-        at_host, at_guest = self.virus_after_a_quiet_moment()
-        self.assertAtTheHostsPace(at_host, at_guest, SPACING_BOUND_MS)
+        at_host, at_guest = self.viruses_after_quiet_moments()
+        self.assertAtTheHostsPace(at_host, at_guest, JITTER_MS / 2)
 
 
 if __name__ == "__main__":

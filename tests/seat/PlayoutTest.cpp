@@ -29,8 +29,8 @@ struct Line {
     std::vector<Message::Kind> kinds;
     Playout guest{clock, [this](const Message& m) {
                       kinds.push_back(m.kind);
-                      shown.emplace_back(clock.NowMs(), m.changes.empty() ? -1
-                                                                           : m.changes[0].number);
+                      shown.emplace_back(clock.NowMs(),
+                                         m.changes.empty() ? -1 : m.changes[0].number);
                   }};
     Gathering host{clock, [this](std::string_view message) { Carry(std::string(message)); }};
 
@@ -216,8 +216,8 @@ TEST(Playout, TheHostsClockWrappingKeepsThePace) {
     std::vector<std::int64_t> shown;
     Playout playout(clock, [&](const Message&) { shown.push_back(clock.NowMs()); });
     for (std::uint32_t i = 0; i < 6; ++i) {
-        playout.Take(Message{.changes = {{.op = Op::Height}},
-                             .stamp = {.ms = 0xffffffe0U + 10 * i}});
+        playout.Take(
+            Message{.changes = {{.op = Op::Height}}, .stamp = {.ms = 0xffffffe0U + 10 * i}});
         clock.Advance(10);
     }
     clock.Advance(100);
