@@ -57,7 +57,7 @@ void Playout::Take(Message message) {
     if (message.kind == Message::Kind::Changes) {
         const std::int64_t host = HostTime(message.stamp.ms);
         Learn(host, now - host);
-        if (!message.stamp.answer) due = host + *lag_;
+        if (!message.stamp.answer) due = std::min(host + *lag_, now + kLongestWaitMs);
     }
     if (due <= now) {
         // Whatever came before goes first, at once.

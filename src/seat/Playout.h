@@ -32,6 +32,8 @@ inline constexpr int kGatherMs = 40;
 inline constexpr std::size_t kGatherBytes = 1200;
 // The guest remembers the line's lag over this much of the host's time.
 inline constexpr int kLagMemoryMs = 5000;
+// However a host stamps its steps, none waits longer than this at the guest.
+inline constexpr int kLongestWaitMs = 1000;
 // When the line gets faster, the guest's steps catch up by this much a step at most, which the
 // eye does not see.
 inline constexpr int kCatchUpMs = 1;

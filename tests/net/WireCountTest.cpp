@@ -37,7 +37,7 @@ TEST(WireCount, EachSegmentCountsWithItsHeaders) {
         hostLink.Send(step);
         ASSERT_TRUE(WaitFor([&] { return atGuest.messages.size() == i; }));
     }
-    constexpr std::uint64_t kHeaders = 14 + 20 + 20;      // Ethernet, IPv4, TCP
+    constexpr std::uint64_t kHeaders = 14 + 20 + 20;       // Ethernet, IPv4, TCP
     constexpr std::uint64_t kRecord = 5 + 1 + 16 + 4 + 10; // TLS 1.3 around a framed step
     EXPECT_GE(guest.link->BytesOnWire() - before, 2 * kRounds * (kHeaders + kRecord));
 }

@@ -224,5 +224,21 @@ TEST(Playout, TheHostsClockWrappingKeepsThePace) {
     EXPECT_EQ(shown, (std::vector<std::int64_t>{0, 10, 20, 30, 40, 50}));
 }
 
+// A host whose clock leaps (or lies) holds no step at the guest for long, nor makes the steps
+// pile up there.
+TEST(Playout, NoStampHoldsAStepLongerThanASecond) {
+    ManualScheduler clock;
+    std::vector<std::int64_t> shown;
+    Playout playout(clock, [&](const Message&) { shown.push_back(clock.NowMs()); });
+    const std::uint32_t stamps[] = {0, 10, 0x7fffffffU, 0x7fffffffU + 10};
+    for (std::uint32_t stamp : stamps) {
+        playout.Take(Message{.changes = {{.op = Op::Height}}, .stamp = {.ms = stamp}});
+        clock.Advance(10);
+    }
+    clock.Advance(kLongestWaitMs);
+    EXPECT_EQ(shown.size(), std::size(stamps));
+    EXPECT_LE(shown.back(), 30 + kLongestWaitMs);
+}
+
 } // namespace
 } // namespace qtt::seat
