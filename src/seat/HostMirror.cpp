@@ -185,6 +185,7 @@ void HostMirror::WindowPicture(const Form& form, std::vector<Change>& out) const
         if (c) out.push_back(*c);
     };
     const auto number = shared_.Number(form.Name());
+    if (!number) return; // only the shared windows are pictured
     out.push_back(Change{.op = Op::Made, .window = *number});
     for (Seen what : {Seen::Caption, Seen::Width, Seen::Height, Seen::Left, Seen::Top})
         add(ChangeOf(form, what));

@@ -56,8 +56,8 @@ void Playout::Take(Message message) {
     std::int64_t due = now;
     if (message.kind == Message::Kind::Changes) {
         const std::int64_t host = HostTime(message.stamp.ms);
-        Learn(host, now - host);
-        if (!message.stamp.answer) due = std::min(host + *lag_, now + kLongestWaitMs);
+        const std::int64_t lag = Learn(host, now - host);
+        if (!message.stamp.answer) due = std::min(host + lag, now + kLongestWaitMs);
     }
     if (due <= now) {
         // Whatever came before goes first, at once.
@@ -88,15 +88,15 @@ std::int64_t Playout::HostTime(std::uint32_t stamp) {
 
 // The lag rises at once to the longest the line has shown (the step that came late is shown at
 // once, the ones after it at the pace again) and falls only slowly once the line is faster.
-void Playout::Learn(std::int64_t host, std::int64_t lag) {
+std::int64_t Playout::Learn(std::int64_t host, std::int64_t lag) {
     recent_.emplace_back(host, lag);
     while (recent_.front().first < host - kLagMemoryMs) recent_.pop_front();
     std::int64_t longest = lag;
     for (const auto& [when, seen] : recent_) longest = std::max(longest, seen);
-    if (!lag_ || longest > *lag_)
-        lag_ = longest;
-    else
-        lag_ = std::max(longest, *lag_ - kCatchUpMs);
+    const std::int64_t learnt =
+        lag_ && longest <= *lag_ ? std::max(longest, *lag_ - kCatchUpMs) : longest;
+    lag_ = learnt;
+    return learnt;
 }
 
 void Playout::ShowDue() {

@@ -90,7 +90,8 @@ private:
         Message message;
     };
     std::int64_t HostTime(std::uint32_t stamp);
-    void Learn(std::int64_t host, std::int64_t lag);
+    // The lag a step stamped `host` is shown with, now that one came `lag` after its stamp.
+    std::int64_t Learn(std::int64_t host, std::int64_t lag);
     void ShowDue();
     void Plan();
 

@@ -28,10 +28,10 @@ TEST(WireCount, EachSegmentCountsWithItsHeaders) {
     atHost.Watch(hostLink);
     atGuest.Watch(*guest.link);
 
-    constexpr int kRounds = 40;
+    constexpr std::uint64_t kRounds = 40;
     const std::string step = "0123456789";
     const std::uint64_t before = guest.link->BytesOnWire();
-    for (std::size_t i = 1; i <= kRounds; ++i) {
+    for (std::uint64_t i = 1; i <= kRounds; ++i) {
         guest.link->Send(step);
         ASSERT_TRUE(WaitFor([&] { return atHost.messages.size() == i; }));
         hostLink.Send(step);

@@ -34,7 +34,7 @@ struct Line {
                   }};
     Gathering host{clock, [this](std::string_view message) { Carry(std::string(message)); }};
 
-    void Carry(std::string message) {
+    void Carry(const std::string& message) {
         sent.push_back(message);
         const std::int64_t now = clock.NowMs();
         lastArrival = std::max(lastArrival, now + lag(now));
@@ -67,6 +67,7 @@ struct Line {
 
     std::vector<std::int32_t> Steps() const {
         std::vector<std::int32_t> out;
+        out.reserve(shown.size());
         for (const auto& [when, step] : shown) out.push_back(step);
         return out;
     }
