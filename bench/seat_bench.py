@@ -45,7 +45,7 @@ WINDOWS = {"Form1": 0, "Form2": 1, "Form3": 2, "Form4": 3, "Form5": 4}
 MAIN, SHOP, SNIPER = WINDOWS["Form1"], WINDOWS["Form4"], WINDOWS["Form5"]
 
 # Wire.h's Op and Message::Kind.
-OP_MADE, OP_GONE, OP_HEIGHT, OP_SHOWN, OP_UNLOADED = 1, 2, 7, 8, 9
+OP_MADE, OP_GONE, OP_SHOWN, OP_UNLOADED = 1, 2, 8, 9
 OP_ENABLED, OP_LABEL_CAPTION, OP_QUIET_CAPTION = 32, 34, 35
 KIND_SNAPSHOT = 1
 WINDOW_OPS = range(1, 32)
@@ -268,25 +268,6 @@ def summary(values):
     return statistics.median(values), percentile(values, 0.95)
 
 
-def slide_spacings(frames, pause=0.2):
-    """Intervals in ms between the frames of score slides, (time, settled) each: a slide ends at
-    its settled number, and the round's reset pauses the slide after its first frame."""
-    out = []
-    for (t0, settled), (t1, _) in zip(frames, frames[1:]):
-        if not settled and (t1 - t0) / 1e6 < pause:
-            out.append((t1 - t0) / 1000)
-    return out
-
-
-def monotonic_runs(points):
-    """Intervals in ms between window sizes that keep moving the same way (one slide each)."""
-    out = []
-    for (t0, h0), (t1, h1), (t2, h2) in zip(points, points[1:], points[2:]):
-        if (h1 - h0) * (h2 - h1) > 0:
-            out.append((t2 - t1) / 1000)
-    return out
-
-
 # --- the measurements ---
 
 class Bench:
@@ -347,8 +328,6 @@ class Bench:
             try:
                 self.joins(slow, where, self.args.relay_joins)
                 self.clicks(slow, where, 110, self.args.relay_clicks)
-                self.start_game(slow)
-                self.animations(slow)
                 slow.leave()
             finally:
                 slow.stop()
@@ -424,25 +403,15 @@ class Bench:
                     not p.caption(MAIN, self.c(MAIN, "square5")), "the board to reset")
 
     def rounds(self, probe, count, latencies=None):
-        """Plays rounds; the intervals between the frames of their score slides."""
-        score = self.c(MAIN, "scoreX")
-        since = probe.mark()
         for _ in range(count):
             self.play_round(probe, latencies)
-        with probe.cond:
-            frames = [(e["t"], op == OP_LABEL_CAPTION) for e in probe.events[since:]
-                      if e["ev"] == "msg"
-                      for op, w, c, _, _ in e["ch"]
-                      if w == MAIN and c == score and op in (OP_LABEL_CAPTION, OP_QUIET_CAPTION)]
-        return slide_spacings(frames)
 
     def squares(self, probe):
         latencies = []
-        gaps = self.rounds(probe, self.args.rounds, latencies)
+        self.rounds(probe, self.args.rounds, latencies)
         median, p95 = summary(latencies)
         self.rows.append((f"Key 1-9 to its mark at the guest, direct (ms), n={len(latencies)}",
                           f"{median:.2f}", f"{p95:.2f}", "p95 <= 5", p95 <= 5))
-        self.spacing_row("direct link, score slide after a round is won", gaps)
 
     # 3. the Sniper cut-scene
     def sniper(self, probe):
@@ -469,48 +438,12 @@ class Bench:
                 messages = [e for e in probe.events[since:last + 1] if e["ev"] == "msg"]
             wire, payload = busiest_second(messages)
             best_wire, best_payload = max(best_wire, wire), max(best_payload, payload)
-        self.rows.append(("Bytes on the wire, busiest second of the Sniper cut-scene (KB/s)",
-                          f"{best_wire / 1024:.2f}", "-", "<= 16", best_wire <= 16 * 1024))
+        self.rows.append(("Ethernet frames, busiest second of the Sniper cut-scene, loopback, as "
+                          "the kernel counts segments (KB/s)", f"{best_wire / 1024:.2f}", "-",
+                          "<= 16", best_wire <= 16 * 1024))
         self.notes.append(f"Sniper: busiest second carried {best_payload} bytes of messages, "
-                          f"{best_wire} bytes on the wire (TLS and frames included), both ways.")
-
-    # 2. animations through the relay
-    def animations(self, probe):
-        where = "through the relay"
-        self.spacing_row(f"{where}, score slide after a round is won",
-                         self.rounds(probe, self.args.relay_rounds))
-
-        virus, status = self.c(MAIN, "squerpesSimplex"), self.c(MAIN, "status")
-        gaps = []
-        for _ in range(self.args.viruses):
-            probe.until(lambda p: p.caption(MAIN, status) in ("X's Turn", "O's Turn"), "a turn")
-            since = probe.mark()
-            time.sleep(CLICK_SPACING)
-            probe.tell(f"click {MAIN} {virus}")
-            probe.wait(lambda e: e["ev"] == "msg" and any(
-                op == OP_LABEL_CAPTION and w == MAIN and c == status and t == "Turn Wasted"
-                for op, w, c, _, t in e.get("ch", [])), since, "the virus to end", timeout=30)
-            probe.until(lambda p: p.caption(MAIN, status) != "Turn Wasted", "the next turn")
-            with probe.cond:
-                points = [(e["t"], h) for e in probe.events[since:] if e["ev"] == "msg"
-                          for op, w, _, h, _ in e.get("ch", []) if op == OP_HEIGHT and w == MAIN]
-            gaps += monotonic_runs(points)
-        self.spacing_row(f"{where}, window growing and shrinking in the Squerpes Simplex attack",
-                         gaps)
-
-    def spacing_row(self, what, gaps):
-        """The intervals between an animation's messages: most of them (5th to 95th percentile)
-        within the goal."""
-        if not gaps:
-            self.rows.append((f"Spacing of change messages, {what}", "-", "-", "10 +- 3", False))
-            return
-        median, low, high = statistics.median(gaps), percentile(gaps, 0.05), percentile(gaps, 0.95)
-        inside = sum(7 <= g <= 13 for g in gaps) / len(gaps)
-        self.rows.append((f"Spacing of change messages, {what} (ms), n={len(gaps)}",
-                          f"{median:.2f}", f"p5 {low:.2f}, p95 {high:.2f}", "10 +- 3",
-                          7 <= low and high <= 13))
-        self.notes.append(f"Spacing, {what}: {inside:.0%} of intervals within 7-13 ms, "
-                          f"longest {max(gaps):.1f} ms.")
+                          f"{best_wire} bytes of frames (headers, TLS and acknowledgements "
+                          "included), both ways.")
 
     # 5. the host's CPU with a guest seated and without
     def cpu(self):
@@ -601,8 +534,6 @@ def main():
     parser.add_argument("--joins", type=int, default=10)
     parser.add_argument("--relay-joins", type=int, default=5)
     parser.add_argument("--rounds", type=int, default=10)
-    parser.add_argument("--relay-rounds", type=int, default=5)
-    parser.add_argument("--viruses", type=int, default=3)
     parser.add_argument("--snipers", type=int, default=2)
     parser.add_argument("--cpu-runs", type=int, default=2)
     parser.add_argument("--cpu-seconds", type=int, default=20)

@@ -9,8 +9,9 @@
 
 namespace qtt::net {
 
-// Bytes a TCP socket has had acknowledged and has received, as the kernel counts them, so TLS
-// records and handshakes count too; nothing where the system does not tell.
+// Bytes of the Ethernet frames a TCP socket's connection has put on the wire both ways, as the
+// kernel counts its segments and their payload (TLS records, handshakes and bare
+// acknowledgements included); nothing where the system does not tell.
 std::optional<std::uint64_t> TcpBytesOnWire(int descriptor);
 
 } // namespace qtt::net

@@ -10,8 +10,10 @@
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "net/Address.h"
+#include "net/Scheduler.h"
 #include "seat/GuestMirror.h"
 #include "seat/JoinWindow.h"
+#include "seat/Playout.h"
 #include "seat/Wire.h"
 
 namespace qtt::seat {
@@ -70,6 +72,7 @@ struct GuestSeat::Impl {
     net::Address where;
     std::string code;
     bool seated = false; // once in, a dropped link is joined again
+    Playout playout{net::EventLoopScheduler(), [this](const Message& m) { Show(m); }};
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     void Send(const Input& input) {
@@ -109,6 +112,7 @@ struct GuestSeat::Impl {
     void Joined(std::unique_ptr<net::Link> joined) {
         link = std::move(joined);
         seated = true;
+        playout.Clear();
         link->OnMessage = [this](std::string_view bytes) { Heard(bytes); };
         link->OnClosed = [this](const std::string&) { Dropped(); };
         window.FinishUnload();
@@ -125,18 +129,32 @@ struct GuestSeat::Impl {
     }
 
     void Heard(std::string_view bytes) {
-        const auto message = Decode(bytes);
+        auto message = Decode(bytes);
         if (!message || message->kind == Message::Kind::Inputs ||
-            message->kind == Message::Kind::Leaving || !mirror.Apply(*message)) {
-            link->Close(); // no host of this game: trust nothing more from it
-            Dropped();
+            message->kind == Message::Kind::Leaving) {
+            Distrust();
             return;
         }
-        if (message->kind == Message::Kind::Farewell) Ended(message->farewell);
+        playout.Take(std::move(*message));
+    }
+
+    void Show(const Message& message) {
+        if (!mirror.Apply(message)) {
+            Distrust();
+            return;
+        }
+        if (message.kind == Message::Kind::Farewell) Ended(message.farewell);
+    }
+
+    // No host of this game: trust nothing more from it.
+    void Distrust() {
+        if (link) link->Close();
+        Dropped();
     }
 
     // The host's windows stay as they were while the join window says what is going on.
     void Dropped() {
+        playout.Clear();
         Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
         if (!seated || farewell) return;
         if (music) music(false);
@@ -161,6 +179,7 @@ struct GuestSeat::Impl {
         if (link) link->Close();
         Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
         if (music) music(false);
+        playout.Clear();
         mirror.Clear();
         const Phrase text = why == Farewell::HostQuit
                                 ? Phrase{GAME_TEXT("MsgBox", "The host has ended the game.")}
@@ -177,6 +196,7 @@ struct GuestSeat::Impl {
         }
         if (music) music(false);
         // The host's windows go with the seat; none of them may hold the program open.
+        playout.Clear();
         mirror.Clear();
         window.FinishUnload();
         Defer(done);

@@ -52,9 +52,9 @@ void HostMirror::SetGathering(bool on) {
     TakeChanges();
 }
 
-std::string HostMirror::TakeChanges() {
+std::string HostMirror::TakeChanges(Stamp stamp) {
     AddClickable();
-    return batch_.Take();
+    return batch_.Take(Message::Kind::Changes, stamp);
 }
 
 Form* HostMirror::Window(std::uint8_t number) const {
@@ -185,6 +185,7 @@ void HostMirror::WindowPicture(const Form& form, std::vector<Change>& out) const
         if (c) out.push_back(*c);
     };
     const auto number = shared_.Number(form.Name());
+    if (!number) return; // only the shared windows are pictured
     out.push_back(Change{.op = Op::Made, .window = *number});
     for (Seen what : {Seen::Caption, Seen::Width, Seen::Height, Seen::Left, Seen::Top})
         add(ChangeOf(form, what));

@@ -27,7 +27,7 @@ public:
     bool Pending() const { return !batch_.Empty() || !fresh_.empty(); }
     std::size_t PendingChanges() const { return batch_.Count(); }
     // The changes gathered so far, as one message, and a fresh start.
-    std::string TakeChanges();
+    std::string TakeChanges(Stamp stamp = {});
     // Everything the guest shows now: the windows made, the box open, the music.
     std::string Snapshot() const;
 

@@ -8,14 +8,17 @@
 #include <QAbstractEventDispatcher>
 #include <chrono>
 #include <unistd.h>
+#include <utility>
 
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "forms/Onlooker.h"
 #include "forms/Runtime.h"
+#include "net/Scheduler.h"
 #include "seat/GuestInput.h"
 #include "seat/HostMirror.h"
 #include "seat/HostWindow.h"
+#include "seat/Playout.h"
 #include "seat/Wire.h"
 
 namespace qtt::seat {
@@ -50,6 +53,10 @@ struct HostSeat::Impl {
     QMetaObject::Connection rest;
     std::chrono::steady_clock::time_point second{};
     int inputsThisSecond = 0;
+    Gathering gathering{net::EventLoopScheduler(), [this](std::string_view changes) {
+                            if (guest) guest->Send(changes);
+                        }};
+    bool answering = false; // the guest's input is being acted on
     // Deferred inputs that outlive the seat check this first.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
@@ -58,12 +65,14 @@ struct HostSeat::Impl {
         guest = std::move(link);
         guest->OnMessage = [this](std::string_view bytes) { Heard(bytes); };
         guest->OnClosed = [this](const std::string&) { Unseat(); };
+        gathering.Drop();
         mirror.SetGathering(true);
         guest->Send(mirror.Snapshot());
         window->ShowGuest(guest->PeerAddress());
     }
 
     void Unseat() {
+        gathering.Drop();
         mirror.SetGathering(false);
         // The link may be inside its own callback: it goes once that is over.
         Defer([link = std::shared_ptr<net::Link>(std::move(guest))] {});
@@ -72,6 +81,7 @@ struct HostSeat::Impl {
 
     void SendAway() {
         if (!guest) return;
+        gathering.SendWaiting();
         guest->Send(
             Encode(Message{.kind = Message::Kind::Farewell, .farewell = Farewell::SentAway}));
         guest->Close();
@@ -85,6 +95,7 @@ struct HostSeat::Impl {
     // to send it, so it goes now or not at all.
     void GameOver() {
         if (!guest) return;
+        gathering.SendWaiting();
         guest->Send(
             Encode(Message{.kind = Message::Kind::Farewell, .farewell = Farewell::HostQuit}));
         guest->Flush(kLastWordMs);
@@ -93,7 +104,9 @@ struct HostSeat::Impl {
     }
 
     void Flush() {
-        if (guest && mirror.Pending()) guest->Send(mirror.TakeChanges());
+        if (!guest || !mirror.Pending()) return;
+        const bool answer = std::exchange(answering, false);
+        gathering.Add(mirror.TakeChanges(gathering.Now(answer)), answer);
     }
 
     bool WithinRate() {
@@ -123,7 +136,9 @@ struct HostSeat::Impl {
         for (const Input& input : message->inputs) {
             if (!WithinRate()) break;
             Defer([this, input, alive = std::weak_ptr<bool>(alive)] {
-                if (!alive.expired()) ActOn(input, mirror);
+                if (alive.expired()) return;
+                answering = true;
+                ActOn(input, mirror);
             });
         }
     }

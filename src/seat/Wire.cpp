@@ -210,6 +210,19 @@ Input ReadInput(Reader& r) {
     return in;
 }
 
+void WriteStamp(Writer& w, Stamp stamp) {
+    w.Count(stamp.ms);
+    w.Byte(stamp.answer ? 1 : 0);
+}
+
+Stamp ReadStamp(Reader& r) {
+    Stamp stamp{.ms = r.Count(0xffffffffU)};
+    const std::uint8_t answer = r.Byte();
+    if (answer > 1) return r.Fail<Stamp>();
+    stamp.answer = answer == 1;
+    return stamp;
+}
+
 } // namespace
 
 bool IsWindowOp(Op op) { return static_cast<std::uint8_t>(op) < kFirstControlOp; }
@@ -230,6 +243,7 @@ std::string Encode(const Message& message) {
     switch (message.kind) {
     case Message::Kind::Snapshot:
     case Message::Kind::Changes:
+        if (message.kind == Message::Kind::Changes) WriteStamp(w, message.stamp);
         w.Count(static_cast<std::uint32_t>(message.changes.size()));
         for (const Change& c : message.changes) WriteChange(w, c);
         break;
@@ -250,6 +264,7 @@ std::optional<Message> Decode(std::string_view bytes) {
     case static_cast<std::uint8_t>(Message::Kind::Snapshot):
     case static_cast<std::uint8_t>(Message::Kind::Changes): {
         m.kind = static_cast<Message::Kind>(static_cast<std::uint8_t>(bytes[0]));
+        if (m.kind == Message::Kind::Changes) m.stamp = ReadStamp(r);
         const std::uint32_t n = r.Count(kMaxChanges);
         for (std::uint32_t i = 0; i < n && r.Ok(); ++i) m.changes.push_back(ReadChange(r));
         break;
@@ -281,10 +296,11 @@ void ChangesBuilder::Add(const Change& change) {
     ++count_;
 }
 
-std::string ChangesBuilder::Take(Message::Kind kind) {
+std::string ChangesBuilder::Take(Message::Kind kind, Stamp stamp) {
     std::string out;
     Writer w(out);
     w.Byte(static_cast<std::uint8_t>(kind));
+    if (kind == Message::Kind::Changes) WriteStamp(w, stamp);
     w.Count(static_cast<std::uint32_t>(count_));
     out += body_;
     body_.clear();

@@ -86,6 +86,15 @@ struct Input {
 
 enum class Farewell : std::uint8_t { HostQuit = 1, SentAway };
 
+// When the host's screen showed a message of changes, on the host's clock (wrapping), and
+// whether it answers what the guest did: the guest shows an animation at the host's pace, a
+// while later, and an answer at once.
+struct Stamp {
+    std::uint32_t ms = 0;
+    bool answer = false;
+    bool operator==(const Stamp&) const = default;
+};
+
 // One message of either side.
 struct Message {
     enum class Kind : std::uint8_t {
@@ -96,6 +105,7 @@ struct Message {
         Leaving,
     } kind = Kind::Changes;
     std::vector<Change> changes;
+    Stamp stamp; // of Changes
     std::vector<Input> inputs;
     Farewell farewell = Farewell::HostQuit;
     bool operator==(const Message&) const = default;
@@ -114,7 +124,7 @@ public:
     bool Empty() const { return count_ == 0; }
     std::size_t Count() const { return count_; }
     // The message, and a fresh start.
-    std::string Take(Message::Kind kind = Message::Kind::Changes);
+    std::string Take(Message::Kind kind = Message::Kind::Changes, Stamp stamp = {});
 
 private:
     std::string body_;

@@ -325,17 +325,21 @@ class NetworkPair:
         _ip("link", "add", CABLE, "netns", self.host, "type", "veth", "peer", "name", CABLE,
             "netns", self.guest)
         for ns in (self.host, self.guest):
-            # IPv6 addresses would go with the link when the cable is cut, and not come back.
-            kept = self.run(ns, ["sh", "-c",
-                                 "echo 1 > /proc/sys/net/ipv6/conf/all/keep_addr_on_down"])
-            if kept.returncode != 0:
-                raise RuntimeError(f"cannot keep addresses over a cut: {kept.stderr.strip()}")
-            _ip("-n", ns, "link", "set", "lo", "up")
-            for address, length in zip(self.addresses(ns), PREFIX_LENGTHS):
-                # Addresses no one else on the cable can have: no duplicate detection to wait for.
-                _ip("-n", ns, "address", "add", f"{address}/{length}", "dev", CABLE,
-                    *(["nodad"] if ":" in address else []))
-            _ip("-n", ns, "link", "set", CABLE, "up")
+            self._plug_in(ns)
+
+    def _plug_in(self, ns):
+        """Gives a computer's end of the cable its addresses, and brings it up."""
+        # IPv6 addresses would go with the link when the cable is cut, and not come back.
+        kept = self.run(ns, ["sh", "-c",
+                             "echo 1 > /proc/sys/net/ipv6/conf/all/keep_addr_on_down"])
+        if kept.returncode != 0:
+            raise RuntimeError(f"cannot keep addresses over a cut: {kept.stderr.strip()}")
+        _ip("-n", ns, "link", "set", "lo", "up")
+        for address, length in zip(self.addresses(ns), PREFIX_LENGTHS):
+            # Addresses no one else on the cable can have: no duplicate detection to wait for.
+            _ip("-n", ns, "address", "add", f"{address}/{length}", "dev", CABLE,
+                *(["nodad"] if ":" in address else []))
+        _ip("-n", ns, "link", "set", CABLE, "up")
 
     def addresses(self, ns):
         """(IPv4, IPv6) of a computer on the cable."""

@@ -33,6 +33,9 @@ Message Sample() {
 TEST(Wire, EveryKindOfMessageComesBackAsItWent) {
     const Message messages[] = {
         Sample(),
+        {.kind = Message::Kind::Changes,
+         .changes = {{.op = Op::Height, .window = 0, .number = 4500}},
+         .stamp = {.ms = 0xfffffff0U, .answer = true}},
         {.kind = Message::Kind::Snapshot, .changes = {{.op = Op::Shown, .window = 2}}},
         {.kind = Message::Kind::Inputs,
          .inputs = {{.act = Act::Click, .window = 0, .control = 12},
@@ -47,7 +50,9 @@ TEST(Wire, EveryKindOfMessageComesBackAsItWent) {
 TEST(Wire, ChangesGatheredOneByOneReadAsOneMessage) {
     ChangesBuilder builder;
     for (const Change& c : Sample().changes) builder.Add(c);
-    EXPECT_EQ(Decode(builder.Take()), Sample());
+    Message stamped = Sample();
+    stamped.stamp = {.ms = 123456, .answer = true};
+    EXPECT_EQ(Decode(builder.Take(Message::Kind::Changes, stamped.stamp)), stamped);
     EXPECT_TRUE(builder.Empty());
 }
 
@@ -66,9 +71,11 @@ TEST(Wire, WhatIsNotOfThisProtocolIsRefused) {
         {"an unknown kind", "\x09"},
         {"cut short", good.substr(0, good.size() - 1)},
         {"with bytes after it", good + "x"},
-        {"an unknown op", std::string("\x02\x01\x07", 3)},
-        {"more changes than allowed", std::string("\x02\xff\xff\x7f", 4)},
-        {"a count that overflows", std::string("\x02\xff\xff\xff\xff\xff", 6)},
+        {"an unknown op", std::string("\x02\x00\x00\x01\x07", 5)},
+        {"more changes than allowed", std::string("\x02\x00\x00\xff\xff\x7f", 6)},
+        {"a count that overflows", std::string("\x02\x00\x00\xff\xff\xff\xff\xff", 8)},
+        {"a stamp neither an answer nor not", std::string("\x02\x05\x02\x00", 4)},
+        {"a stamp's time that overflows", std::string("\x02\xff\xff\xff\xff\x7f\x00\x00", 8)},
         {"a text longer than allowed", longText},
         {"ten parts", tooManyParts},
         {"too many inputs", std::string("\x10\x41", 2)},
