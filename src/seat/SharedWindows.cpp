@@ -11,7 +11,8 @@
 namespace qtt::seat {
 namespace {
 
-// FNV-1a: a layout that differs in any byte gives another fingerprint; no secret rests on it.
+// FNV-1a: a layout or a wire format that differs in any byte gives another fingerprint; no
+// secret rests on it.
 class Fnv {
 public:
     void Add(const void* data, std::size_t size) {
@@ -37,9 +38,12 @@ std::optional<std::uint8_t> SharedWindows::Number(const std::string& name) const
     return std::nullopt;
 }
 
-std::string SharedWindows::Fingerprint() const {
+std::string SharedWindows::Fingerprint() const { return Fingerprint(FormatSample()); }
+
+std::string SharedWindows::Fingerprint(std::string_view format) const {
     Fnv fnv;
     fnv.Add(kProtocolVersion);
+    fnv.Add(std::string(format));
     for (const WindowDesign& w : windows) {
         fnv.Add(std::string(w.form.name));
         fnv.Add(w.form.caption);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/Layout.h"
@@ -21,8 +22,11 @@ struct SharedWindows {
 
     // The window's number, from its designer name; none for a window that is not shared.
     std::optional<std::uint8_t> Number(const std::string& name) const;
-    // What both seats must have alike to play together: the protocol and every layout.
+    // What both seats must have alike to play together: the wire's format (FormatSample) and
+    // every layout.
     std::string Fingerprint() const;
+    // The same over a given wire format, for a build that writes differently.
+    std::string Fingerprint(std::string_view format) const;
 };
 
 } // namespace qtt::seat
