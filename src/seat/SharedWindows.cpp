@@ -4,8 +4,11 @@
 
 #include "seat/SharedWindows.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "forms/FormGeometry.h"
+#include "forms/Twips.h"
 #include "seat/Wire.h"
 
 namespace qtt::seat {
@@ -31,6 +34,23 @@ private:
 };
 
 } // namespace
+
+SharedWindows::Size SharedWindows::Largest(std::uint8_t window) const {
+    const WindowDesign& design = windows.at(window);
+    double width = design.form.clientWidth, height = design.form.clientHeight;
+    for (const ControlSpec& c : design.controls) {
+        if (*c.parent != '\0') continue; // inside a frame, which is itself in the window
+        width = std::max(width, c.left + c.width);
+        height = std::max(height, c.top + c.height);
+    }
+    const FrameSize frame = FrameOf(design.form.border);
+    width += (frame.left + frame.right) * kTwipsPerPixel;
+    height += (frame.top + frame.bottom) * kTwipsPerPixel;
+    // A panel slides open to its controls' edge and the cut-scene a little past its picture
+    // (5145 of 5040); a quarter more holds both with room to spare.
+    constexpr double kRoom = 1.25;
+    return {width * kRoom, height * kRoom};
+}
 
 std::optional<std::uint8_t> SharedWindows::Number(const std::string& name) const {
     for (std::size_t i = 0; i < windows.size(); ++i)
