@@ -22,14 +22,40 @@ using seat::Op;
 
 // Numbers where the guest's checks draw their lines, and on either side of them.
 constexpr std::array<std::int32_t, 22> kNumbers = {
-    0,      1,       -1,       2,         7,         48,       64,
-    15,     6150,    8055,     10069,     10070,     -491505,  491505,
-    491506, 5145,    6300,     6301,      40'000'000, std::numeric_limits<std::int32_t>::min(),
-    std::numeric_limits<std::int32_t>::max(), -15,
+    0,
+    1,
+    -1,
+    2,
+    7,
+    48,
+    64,
+    15,
+    6150,
+    8055,
+    10069,
+    10070,
+    -491505,
+    491505,
+    491506,
+    5145,
+    6300,
+    6301,
+    40'000'000,
+    std::numeric_limits<std::int32_t>::min(),
+    std::numeric_limits<std::int32_t>::max(),
+    -15,
 };
 
 const std::array<std::string, 10> kTexts = {
-    "", "%1", "%2 %1 %9", "\r", "a\r\nb", "&Start", "\xff\xfe", "X's turn", "choose a square",
+    "",
+    "%1",
+    "%2 %1 %9",
+    "\r",
+    "a\r\nb",
+    "&Start",
+    "\xff\xfe",
+    "X's turn",
+    "choose a square",
     std::string(seat::kMaxText, 'w'),
 };
 
@@ -54,15 +80,16 @@ Change RandomChange(const Choose& choose, const std::vector<Op>& ops,
     Change c{.op = ops[Pick(choose, static_cast<std::uint32_t>(ops.size()))]};
     const bool wild = Pick(choose, 16) == 0;
     c.window = static_cast<std::uint8_t>(wild ? choose(256) : Pick(choose, windows));
-    const auto controls =
-        c.window < windows ? static_cast<std::uint32_t>(shared.windows[c.window].controls.size())
-                           : 1;
+    const auto controls = c.window < windows
+                              ? static_cast<std::uint32_t>(shared.windows[c.window].controls.size())
+                              : 1;
     c.control = static_cast<std::uint8_t>(wild ? choose(256) : Pick(choose, controls));
     c.number = Pick(choose, 2) == 0 ? static_cast<std::int32_t>(Pick(choose, 2)) : Number(choose);
     c.text = RandomPhrase(choose);
     c.title = RandomPhrase(choose);
     for (std::uint32_t n = Pick(choose, 6); n > 0; --n)
-        c.controls.push_back(static_cast<std::uint8_t>(wild ? choose(256) : Pick(choose, controls)));
+        c.controls.push_back(
+            static_cast<std::uint8_t>(wild ? choose(256) : Pick(choose, controls)));
     return c;
 }
 
@@ -116,23 +143,22 @@ std::string ApplyAsGuest(const std::vector<std::string>& messages) {
         for (std::size_t i = 0; i < shared.windows.size(); ++i) {
             const Form* form = guest.Window(static_cast<std::uint8_t>(i));
             const auto largest = shared.Largest(static_cast<std::uint8_t>(i));
-            if (form && (form->Width() > largest.width + 15 || form->Height() > largest.height + 15))
+            if (form &&
+                (form->Width() > largest.width + 15 || form->Height() > largest.height + 15))
                 return std::string(form->Name()) + " grew past its bounds";
         }
     }
     return {};
 }
 
-void StartOffscreen() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform tells of every raise it cannot do: nothing to judge by.
+std::unique_ptr<QApplication> StartGuest() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform tells of every raise and hint it cannot do: nothing to judge by.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static int argc = 1;
     static char name[] = "mirror_fuzz";
     static char* argv[] = {name, nullptr};
-    // Never destroyed: it would go after the statics of Qt's own it needs.
-    static const QApplication* application = new QApplication(argc, argv);
-    (void)application;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace qtt::fuzz

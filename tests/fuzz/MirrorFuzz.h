@@ -10,8 +10,11 @@
 // goes on from there. Any crash, sanitizer report or window grown past its bounds is a fault.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QApplication;
 
 namespace qtt::fuzz {
 
@@ -23,7 +26,8 @@ std::vector<std::string> HostMessages(const Choose& choose);
 // Empty when the guest took the messages as it should, else what went wrong.
 std::string ApplyAsGuest(const std::vector<std::string>& messages);
 
-// The Qt application the guest's windows need, on the offscreen platform; once per process.
-void StartOffscreen();
+// The Qt application the guest's windows need, once per process: on the offscreen platform
+// unless another is asked for (QT_QPA_PLATFORM=wayland, under a compositor).
+std::unique_ptr<QApplication> StartGuest();
 
 } // namespace qtt::fuzz

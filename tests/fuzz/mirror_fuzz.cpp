@@ -4,6 +4,7 @@
 
 // What a host sends, as a guest takes it (MirrorFuzz.h), with libFuzzer: the fuzzer's bytes are
 // the choices the messages are built of.
+#include <QApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,10 @@
 #include "MirrorFuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qtt::fuzz::StartOffscreen();
+    // Never destroyed: the fuzzer ends the process without unwinding, and a static one would go
+    // after the statics of Qt's own it needs.
+    static const QApplication* guest = qtt::fuzz::StartGuest().release();
+    (void)guest;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 // What a host sends, as a guest takes it (MirrorFuzz.h), over random choices when no fuzzing
 // engine is at hand. Usage: mirror_fuzz_random [COUNT [SEED]]
+#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -13,7 +14,7 @@
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
     const unsigned long seed = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1;
-    qtt::fuzz::StartOffscreen();
+    const auto guest = qtt::fuzz::StartGuest();
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     const qtt::fuzz::Choose choose = [&](std::uint32_t count) {
         return count == 0 ? 0 : static_cast<std::uint32_t>(random() % count);

@@ -66,6 +66,18 @@ TEST_F(HostileHost, GeometryCountsAndNumbersNoGameHasAreRefused) {
     }
 }
 
+// One width crashed a guest on Wayland as its window painted: it is refused, and the window
+// paints as it was.
+TEST_F(HostileHost, AWindowFortyMillionTwipsWideIsRefusedAndNeverPainted) {
+    Form* window = fresh.Window(0);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsVisible());
+    const double width = window->Width();
+    EXPECT_FALSE(Send({{.op = Op::Width, .window = 0, .number = 40'000'000}}));
+    kit.RunFor(0.5);
+    EXPECT_EQ(window->Width(), width);
+}
+
 // What the game's own code makes of its windows, at their largest: both panels of the main
 // window open and the cut-scene uncovering its target.
 TEST_F(HostileHost, EveryWindowAtItsLargestInARealGameIsTaken) {
