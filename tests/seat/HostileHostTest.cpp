@@ -10,6 +10,7 @@
 #include "attacks/PanelSizes.h"
 #include "forms/Slide.h"
 #include "shop/SniperWindow.h"
+#include "sound/OptionalAssert.h"
 
 namespace qtt::test {
 namespace {
@@ -21,7 +22,9 @@ using seat::Op;
 class HostileHost : public TwoSeats {
 protected:
     // A guest seated from the host's snapshot, as a guest that has just joined.
-    HostileHost() { EXPECT_TRUE(fresh.Apply(*seat::Decode(host.Snapshot()))); }
+    HostileHost() {
+        EXPECT_TRUE(fresh.Apply(ValueOf(seat::Decode(host.Snapshot()), "no snapshot")));
+    }
 
     bool Send(std::vector<Change> changes) {
         return fresh.Apply(Message{.kind = Message::Kind::Changes, .changes = std::move(changes)});
@@ -36,7 +39,7 @@ protected:
 };
 
 TEST_F(HostileHost, GeometryCountsAndNumbersNoGameHasAreRefused) {
-    const std::uint8_t cutScene = *host.Shared().Number("Form5");
+    const std::uint8_t cutScene = ValueOf(host.Shared().Number("Form5"), "no cut-scene");
     struct Case {
         const char* what;
         std::vector<Change> changes;
@@ -61,7 +64,7 @@ TEST_F(HostileHost, GeometryCountsAndNumbersNoGameHasAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         seat::GuestMirror guest(SharedGameWindows(), {});
-        ASSERT_TRUE(guest.Apply(*seat::Decode(host.Snapshot())));
+        ASSERT_TRUE(guest.Apply(ValueOf(seat::Decode(host.Snapshot()), "no snapshot")));
         EXPECT_FALSE(guest.Apply(Message{.changes = c.changes}));
     }
 }
@@ -88,10 +91,10 @@ TEST_F(HostileHost, EveryWindowAtItsLargestInARealGameIsTaken) {
     EXPECT_GE(main().Height(), kVirusPanelHeight);
     ExpectSameWindows(guest);
     app.ShowCutScene();
+    const std::uint8_t cutScene = ValueOf(host.Shared().Number("Form5"), "no cut-scene");
     double widest = 0;
     kit.Watch([&] {
-        if (const Form* scene = guest.Window(*host.Shared().Number("Form5")))
-            widest = std::max(widest, scene->Width());
+        if (const Form* scene = guest.Window(cutScene)) widest = std::max(widest, scene->Width());
         return std::string();
     });
     kit.RunFor(15);

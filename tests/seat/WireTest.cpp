@@ -10,6 +10,7 @@
 
 #include "seat/Wire.h"
 #include "shell/SharedGameWindows.h"
+#include "sound/OptionalAssert.h"
 
 namespace qtt::seat {
 namespace {
@@ -121,7 +122,7 @@ TEST(Wire, EveryOpIsWrittenAsPinned) {
         EXPECT_EQ(Hex(bytes), row.bytes);
         // And read back as written, as the only change of a message.
         const auto read = Decode(std::string("\x02\x01", 2) + bytes);
-        ASSERT_TRUE(read.has_value());
+        ASSERT_HAS_VALUE(read);
         ASSERT_EQ(read->changes.size(), 1u);
         EXPECT_EQ(Encode(*read), std::string("\x02\x01", 2) + bytes);
     }
@@ -160,7 +161,7 @@ TEST(Wire, EveryKindOfMessageIsFramedAsPinned) {
         const std::string bytes = Encode(c.message);
         EXPECT_EQ(Hex(bytes), c.bytes);
         const auto read = Decode(bytes);
-        ASSERT_TRUE(read.has_value());
+        ASSERT_HAS_VALUE(read);
         EXPECT_EQ(Encode(*read), bytes);
     }
 }

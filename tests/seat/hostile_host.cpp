@@ -37,7 +37,8 @@ void Say(const std::string& line) {
 }
 
 std::string Changes(std::vector<Change> changes) {
-    return qtt::seat::Encode(Message{.kind = Message::Kind::Changes, .changes = std::move(changes)});
+    return qtt::seat::Encode(
+        Message{.kind = Message::Kind::Changes, .changes = std::move(changes)});
 }
 
 std::vector<std::string> Attack(const std::string& name) {
@@ -51,7 +52,8 @@ std::vector<std::string> Attack(const std::string& name) {
         changes.push_back({.op = Op::Width, .window = 0, .number = 40'000'000});
     } else if (name == "boxes") {
         for (int i = 0; i < 9; ++i)
-            changes.push_back({.op = Op::BoxOpened, .text = {"choose a square"}, .title = {"square"}});
+            changes.push_back(
+                {.op = Op::BoxOpened, .text = {"choose a square"}, .title = {"square"}});
     } else if (name == "remake") {
         changes.assign(qtt::seat::kMaxChanges, Change{.op = Op::Made, .window = 0});
         return std::vector<std::string>(20, Changes(changes));
@@ -84,9 +86,9 @@ int main(int argc, char* argv[]) {
         Say("seated");
         link->OnMessage = [](std::string_view) {};
         link->OnClosed = [](const std::string&) { Say("closed"); };
-        link->Send(qtt::seat::Encode(Message{.kind = Message::Kind::Snapshot,
-                                             .changes = {{.op = Op::Made, .window = 0},
-                                                         {.op = Op::Shown, .window = 0}}}));
+        link->Send(qtt::seat::Encode(
+            Message{.kind = Message::Kind::Snapshot,
+                    .changes = {{.op = Op::Made, .window = 0}, {.op = Op::Shown, .window = 0}}}));
         for (const std::string& message : attack) link->Send(message);
         link->Send(Changes({{.op = Op::Caption, .window = 0, .text = {"hostile host: done"}}}));
         Say("sent");
