@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "forms/Onlooker.h"
+#include "forms/Twips.h"
 
 namespace qtt::seat {
 namespace {
@@ -27,9 +28,9 @@ private:
     Onlooker* onlooker_;
 };
 
-// A place from the screen's centre, in twips, no screen of a real game is as far as: X places a
-// window within 32767 pixels each way.
-constexpr std::int32_t kFarthestPlace = 32767 * 15;
+// Farther from the screen's centre, in twips, no window of a real game stands: X places a window
+// within 32767 pixels each way.
+constexpr double kFarthestPlace = 32767 * kTwipsPerPixel;
 
 bool IsFlag(std::int32_t number) { return number == 0 || number == 1; }
 
@@ -62,14 +63,14 @@ bool IsButtonLike(const Control& control) {
     return control.ControlKind() == Kind::OptionButton || control.ControlKind() == Kind::CheckBox;
 }
 
-} // namespace
-
 // Enough to build every window and every box a game can have at once, as a snapshot does.
 std::size_t MostBuilding(const SharedWindows& shared) {
     std::size_t most = kMaxOpenBoxes * kBoxBuilding;
     for (const WindowDesign& design : shared.windows) most += design.controls.size();
     return most;
 }
+
+} // namespace
 
 GuestMirror::GuestMirror(SharedWindows shared, Seat seat)
     : shared_(std::move(shared)), seat_(std::move(seat)), building_(MostBuilding(shared_)) {
