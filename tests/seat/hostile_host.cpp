@@ -6,8 +6,9 @@
 // as a host does, seats the first guest that proves its code, shows it the main window as a
 // game first makes it, sends one attack and then a last change the guest shows only if it took
 // everything before: the main window's caption "hostile host: done". It tells on standard
-// output, one line each: "code NNNNNN" once listening, "seated", "sent", and "closed" when the
-// guest hangs up.
+// output, one line each: "code NNNNNN" once listening, "seated", "sent", and "closed: WHY" when
+// the link goes (the guest hung up, or went silent). A line "again" on standard input sends the
+// caption "hostile host: again", which the guest shows once it has done all it was sent before.
 //
 //   hostile_host PORT ATTACK
 //     music   one message of 4,096 music-on/music-off pairs
@@ -15,10 +16,12 @@
 //     boxes   nine boxes open at once
 //     remake  the main window made again and again, a full message of it at a time
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "seat/Network.h"
@@ -85,7 +88,7 @@ int main(int argc, char* argv[]) {
         link = std::move(seated);
         Say("seated");
         link->OnMessage = [](std::string_view) {};
-        link->OnClosed = [](const std::string&) { Say("closed"); };
+        link->OnClosed = [](const std::string& why) { Say("closed: " + why); };
         link->Send(qtt::seat::Encode(
             Message{.kind = Message::Kind::Snapshot,
                     .changes = {{.op = Op::Made, .window = 0}, {.op = Op::Shown, .window = 0}}}));
@@ -97,6 +100,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "hostile_host: the port is taken\n");
         return EXIT_FAILURE;
     }
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char line[64];
+        const ssize_t read = ::read(STDIN_FILENO, line, sizeof line);
+        if (read <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        if (link)
+            link->Send(
+                Changes({{.op = Op::Caption, .window = 0, .text = {"hostile host: again"}}}));
+    });
     Say("code " + door->Code());
     return QCoreApplication::exec();
 }
