@@ -4,7 +4,11 @@
 
 #include "seat/GuestMirror.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "forms/Onlooker.h"
+#include "forms/Twips.h"
 
 namespace qtt::seat {
 namespace {
@@ -24,14 +28,52 @@ private:
     Onlooker* onlooker_;
 };
 
+// Farther from the screen's centre, in twips, no window of a real game stands: X places a window
+// within 32767 pixels each way.
+constexpr double kFarthestPlace = 32767 * kTwipsPerPixel;
+
+bool IsFlag(std::int32_t number) { return number == 0 || number == 1; }
+
+// The changes of a control whose number says on or off.
+constexpr Op kFlagOps[] = {Op::Enabled, Op::Visible,          Op::Value,    Op::Description,
+                           Op::Live,    Op::AccessibleHidden, Op::Clickable};
+
+bool FlagIsWrong(const Change& change) {
+    return std::find(std::begin(kFlagOps), std::end(kFlagOps), change.op) != std::end(kFlagOps) &&
+           !IsFlag(change.number);
+}
+
+bool IsBoxStyle(std::int32_t style) {
+    return style == kPlain || style == kWarning || style == kInformation;
+}
+
+bool Repeats(const std::vector<std::uint8_t>& places) {
+    std::vector<bool> seen(256);
+    for (const std::uint8_t place : places) {
+        if (seen[place]) return true;
+        seen[place] = true;
+    }
+    return false;
+}
+
+// A box is a small window of its own, built as its few controls are.
+constexpr std::size_t kBoxBuilding = 8;
+
 bool IsButtonLike(const Control& control) {
     return control.ControlKind() == Kind::OptionButton || control.ControlKind() == Kind::CheckBox;
+}
+
+// Enough to build every window and every box a game can have at once, as a snapshot does.
+std::size_t MostBuilding(const SharedWindows& shared) {
+    std::size_t most = kMaxOpenBoxes * kBoxBuilding;
+    for (const WindowDesign& design : shared.windows) most += design.controls.size();
+    return most;
 }
 
 } // namespace
 
 GuestMirror::GuestMirror(SharedWindows shared, Seat seat)
-    : shared_(std::move(shared)), seat_(std::move(seat)) {
+    : shared_(std::move(shared)), seat_(std::move(seat)), building_(MostBuilding(shared_)) {
     windows_.resize(shared_.windows.size());
 }
 
@@ -59,8 +101,27 @@ bool GuestMirror::AnyShown() const {
     return false;
 }
 
+// Building a window (each of its controls) or a box is work two bytes can ask for, where any
+// other change is about as much work as its bytes. So building is paid for by changes: each
+// change the host sends pays for one control, saved up to what building everything at once
+// costs. A real game builds far less than it changes; a host that builds in a loop runs out,
+// and the whole message is refused before any of it is built.
+bool GuestMirror::Afford(const Message& message) {
+    std::size_t building = 0;
+    for (const Change& change : message.changes) {
+        if (change.op == Op::Made && change.window < shared_.windows.size())
+            building += shared_.windows[change.window].controls.size();
+        if (change.op == Op::BoxOpened) building += kBoxBuilding;
+    }
+    const std::size_t paid = building_ + message.changes.size();
+    if (building > paid) return false;
+    building_ = std::min(paid - building, MostBuilding(shared_));
+    return true;
+}
+
 bool GuestMirror::Apply(const Message& message) {
     const Unwatched quiet;
+    if (!Afford(message)) return false;
     if (message.kind == Message::Kind::Snapshot) Clear();
     for (const Change& change : message.changes)
         if (!Apply(change)) return false;
@@ -143,9 +204,11 @@ void GuestMirror::Wire(Form& form, std::uint8_t number) {
     };
 }
 
-bool GuestMirror::Apply(const Change& change) {
+// What belongs to no window: the boxes and the music.
+bool GuestMirror::ApplyToGame(const Change& change) {
     switch (change.op) {
     case Op::BoxOpened:
+        if (!IsBoxStyle(change.number) || boxes_.size() >= kMaxOpenBoxes) return false;
         boxes_.push_back(
             std::make_unique<BoxShownElsewhere>(change.text, change.number, change.title,
                                                 [this] { Send(Input{.act = Act::AnswerBox}); }));
@@ -154,10 +217,15 @@ bool GuestMirror::Apply(const Change& change) {
         if (!boxes_.empty()) boxes_.pop_back();
         return true;
     case Op::Music:
+        if (!IsFlag(change.number)) return false;
         if (seat_.music) seat_.music(change.number != 0);
         return true;
-    default: break;
+    default: return false;
     }
+}
+
+bool GuestMirror::Apply(const Change& change) {
+    if (!IsWindowOp(change.op) && !IsControlOp(change.op)) return ApplyToGame(change);
     if (change.window >= windows_.size()) return false;
     if (change.op == Op::Made) {
         Make(change.window);
@@ -177,12 +245,26 @@ bool GuestMirror::Apply(const Change& change) {
 }
 
 bool GuestMirror::ApplyToWindow(Form& form, const Change& c) {
+    const SharedWindows::Size largest = shared_.Largest(c.window);
+    const bool place = c.number >= -kFarthestPlace && c.number <= kFarthestPlace;
     switch (c.op) {
     case Op::Caption: form.SetCaption(c.text); break;
-    case Op::Left: form.SetLeft(ScreenWidth() / 2 + c.number); break;
-    case Op::Top: form.SetTop(ScreenHeight() / 2 + c.number); break;
-    case Op::Width: form.SetWidth(c.number); break;
-    case Op::Height: form.SetHeight(c.number); break;
+    case Op::Left:
+        if (!place) return false;
+        form.SetLeft(ScreenWidth() / 2 + c.number);
+        break;
+    case Op::Top:
+        if (!place) return false;
+        form.SetTop(ScreenHeight() / 2 + c.number);
+        break;
+    case Op::Width:
+        if (c.number <= 0 || c.number > largest.width) return false;
+        form.SetWidth(c.number);
+        break;
+    case Op::Height:
+        if (c.number <= 0 || c.number > largest.height) return false;
+        form.SetHeight(c.number);
+        break;
     case Op::Shown: form.Show(); break;
     case Op::Unloaded: form.FinishUnload(); break;
     case Op::State:
@@ -193,6 +275,7 @@ bool GuestMirror::ApplyToWindow(Form& form, const Change& c) {
         break;
     case Op::Topmost: form.SetTopmost(); break;
     case Op::TabOrder: {
+        if (Repeats(c.controls)) return false;
         std::vector<Control*> order;
         for (std::uint8_t place : c.controls) {
             if (place >= form.Controls().size()) return false;
@@ -207,6 +290,7 @@ bool GuestMirror::ApplyToWindow(Form& form, const Change& c) {
 }
 
 bool GuestMirror::ApplyToControl(Form&, Control& control, const Change& c) {
+    if (FlagIsWrong(c)) return false;
     auto* label = dynamic_cast<Label*>(&control);
     const Place place{c.window, c.control};
     switch (c.op) {

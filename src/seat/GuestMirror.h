@@ -17,6 +17,11 @@
 
 namespace qtt::seat {
 
+// The most boxes a real game has open at once: each waits for its answer, and only a sequence
+// running on under a box (a nested wait) opens another, so never more than the game has places
+// that open one.
+inline constexpr std::size_t kMaxOpenBoxes = 8;
+
 // The guest's side of the mirror: the host's windows built from the same layouts, with none of
 // their code. They change only as the host tells; what the guest's player does with them goes
 // back to the host as input.
@@ -40,7 +45,9 @@ public:
     bool AnyShown() const;
 
 private:
+    bool Afford(const Message& message);
     bool Apply(const Change& change);
+    bool ApplyToGame(const Change& change);
     bool ApplyToWindow(Form& form, const Change& change);
     bool ApplyToControl(Form& form, Control& control, const Change& change);
     void Make(std::uint8_t number);
@@ -57,6 +64,8 @@ private:
     std::map<Place, bool> values_;
     std::map<Place, std::string> descriptions_;
     std::vector<std::unique_ptr<BoxShownElsewhere>> boxes_;
+    // What building windows and boxes the host has paid for and not used (see Afford).
+    std::size_t building_;
     const Control* lastMoved_ = nullptr;
     std::chrono::steady_clock::time_point lastMove_{};
 };

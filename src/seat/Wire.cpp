@@ -231,6 +231,40 @@ bool IsControlOp(Op op) {
     return n >= kFirstControlOp && n < kFirstGameOp;
 }
 
+std::vector<Op> Ops() {
+    std::vector<Op> ops;
+    for (const OpShape& shape : kOps) ops.push_back(shape.op);
+    return ops;
+}
+
+std::string FormatSample() {
+    Message changes{.kind = Message::Kind::Changes};
+    for (const OpShape& shape : kOps)
+        changes.changes.push_back(Change{.op = shape.op,
+                                         .window = 1,
+                                         .control = 2,
+                                         .number = -3,
+                                         .text = {"text", {"part"}},
+                                         .title = {"title"},
+                                         .controls = {4, 5}});
+    Message inputs{.kind = Message::Kind::Inputs};
+    for (const Act act : {Act::Click, Act::KeyPress, Act::Key, Act::MouseMove, Act::AnswerBox})
+        inputs.inputs.push_back(Input{.act = act,
+                                      .window = 1,
+                                      .control = 2,
+                                      .key = -3,
+                                      .shift = true,
+                                      .alt = true,
+                                      .repeat = true});
+    std::string sample = Encode(changes) + Encode(Message{.kind = Message::Kind::Snapshot}) +
+                         Encode(inputs) + Encode(Message{.kind = Message::Kind::Leaving});
+    for (const Farewell why : {Farewell::HostQuit, Farewell::SentAway})
+        sample += Encode(Message{.kind = Message::Kind::Farewell, .farewell = why});
+    for (const std::size_t bound : {kMaxText, kMaxParts, kMaxChanges, kMaxInputs, kMaxTabOrder})
+        sample += " " + std::to_string(bound);
+    return sample;
+}
+
 void AppendChange(std::string& out, const Change& change) {
     Writer w(out);
     WriteChange(w, change);

@@ -111,6 +111,14 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
+// The ops of this protocol, in the order its table has them.
+std::vector<Op> Ops();
+// A change of every op and a message of every kind, each field with a value of its own, as the
+// wire carries them, and the bounds a message must keep: what two seats must have alike to read
+// each other. The seats' fingerprint covers it, so a build that writes anything differently
+// gives another fingerprint and is never seated with this one.
+std::string FormatSample();
+
 std::string Encode(const Message& message);
 // Appends one change to a message being built of changes (see ChangesBuilder).
 void AppendChange(std::string& out, const Change& change);

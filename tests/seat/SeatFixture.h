@@ -17,6 +17,7 @@
 #include "seat/GuestMirror.h"
 #include "seat/HostMirror.h"
 #include "shell/SharedGameWindows.h"
+#include "sound/OptionalAssert.h"
 #include "support/GameFixture.h"
 
 namespace qtt::test {
@@ -50,7 +51,7 @@ protected:
         const std::string bytes = host.TakeChanges();
         wire += bytes.size();
         const auto message = seat::Decode(bytes);
-        ASSERT_TRUE(message.has_value());
+        ASSERT_HAS_VALUE(message);
         ASSERT_TRUE(guest.Apply(*message));
     }
 

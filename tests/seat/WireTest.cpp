@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
+#include <string_view>
 
 #include "seat/Wire.h"
+#include "shell/SharedGameWindows.h"
+#include "sound/OptionalAssert.h"
 
 namespace qtt::seat {
 namespace {
@@ -45,6 +49,137 @@ TEST(Wire, EveryKindOfMessageComesBackAsItWent) {
         {.kind = Message::Kind::Leaving},
     };
     for (const Message& m : messages) EXPECT_EQ(Decode(Encode(m)), m);
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    char digits[4];
+    for (const unsigned char b : bytes) {
+        std::snprintf(digits, sizeof digits, hex.empty() ? "%02x" : " %02x", b);
+        hex += digits;
+    }
+    return hex;
+}
+
+// A change with every field given, each its own value: window 1, control 2, number -3 (zigzag
+// 05), text "ab" with the part "c", title "t", tab order 4, 5. What an op does not carry is not
+// written.
+Change EveryField(Op op) {
+    return Change{.op = op,
+                  .window = 1,
+                  .control = 2,
+                  .number = -3,
+                  .text = {"ab", {"c"}},
+                  .title = {"t"},
+                  .controls = {4, 5}};
+}
+
+// The bytes of every op, pinned: a change to how one is written is a change to one row here
+// (and to the seats' fingerprint, which covers the same format).
+struct OpBytes {
+    Op op;
+    const char* bytes;
+};
+// clang-format off
+constexpr OpBytes kOpBytes[] = {
+    // op, window, control, then the payload; a phrase is its text, its count of parts and each
+    // part, a text its length and bytes
+    {Op::Made,                  "01 01"},
+    {Op::Gone,                  "02 01"},
+    {Op::Caption,               "03 01 02 61 62 01 01 63"},
+    {Op::Left,                  "04 01 05"},
+    {Op::Top,                   "05 01 05"},
+    {Op::Width,                 "06 01 05"},
+    {Op::Height,                "07 01 05"},
+    {Op::Shown,                 "08 01"},
+    {Op::Unloaded,              "09 01"},
+    {Op::State,                 "0a 01 05"},
+    {Op::Topmost,               "0b 01"},
+    {Op::TabOrder,              "0c 01 02 04 05"},
+    {Op::Enabled,               "20 01 02 05"},
+    {Op::Visible,               "21 01 02 05"},
+    {Op::LabelCaption,          "22 01 02 02 61 62 01 01 63"},
+    {Op::QuietCaption,          "23 01 02 02 61 62 01 01 63"},
+    {Op::Value,                 "24 01 02 05"},
+    {Op::Text,                  "25 01 02 02 61 62 01 01 63"},
+    {Op::AccessibleName,        "26 01 02 02 61 62 01 01 63"},
+    {Op::AccessibleDescription, "27 01 02 02 61 62 01 01 63"},
+    {Op::Description,           "28 01 02 05 02 61 62 01 01 63"},
+    {Op::Live,                  "29 01 02 05"},
+    {Op::AccessibleHidden,      "2a 01 02 05"},
+    {Op::Clickable,             "2b 01 02 05"},
+    // a box: its text, its style, its title
+    {Op::BoxOpened,             "40 02 61 62 01 01 63 05 01 74 00"},
+    {Op::BoxClosed,             "41"},
+    {Op::Music,                 "42 05"},
+};
+// clang-format on
+
+TEST(Wire, EveryOpIsWrittenAsPinned) {
+    std::vector<Op> pinned;
+    for (const OpBytes& row : kOpBytes) {
+        SCOPED_TRACE(static_cast<int>(row.op));
+        pinned.push_back(row.op);
+        std::string bytes;
+        AppendChange(bytes, EveryField(row.op));
+        EXPECT_EQ(Hex(bytes), row.bytes);
+        // And read back as written, as the only change of a message.
+        const auto read = Decode(std::string("\x02\x01", 2) + bytes);
+        ASSERT_HAS_VALUE(read);
+        ASSERT_EQ(read->changes.size(), 1u);
+        EXPECT_EQ(Encode(*read), std::string("\x02\x01", 2) + bytes);
+    }
+    EXPECT_EQ(pinned, Ops()) << "every op of the protocol has its row";
+}
+
+// Each kind of message around its changes or inputs, pinned the same way.
+TEST(Wire, EveryKindOfMessageIsFramedAsPinned) {
+    struct Case {
+        const char* what;
+        Message message;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"a snapshot: kind, count of changes, the changes",
+         {.kind = Message::Kind::Snapshot, .changes = {EveryField(Op::Made)}},
+         "01 01 01 01"},
+        {"changes", {.kind = Message::Kind::Changes, .changes = {}}, "02 00"},
+        {"the host's game over", {.kind = Message::Kind::Farewell}, "03 01"},
+        {"the guest sent away",
+         {.kind = Message::Kind::Farewell, .farewell = Farewell::SentAway},
+         "03 02"},
+        {"inputs: kind, count, then act, window, control, key, keys held (shift 1, ctrl 2, alt 4, "
+         "keypad 8, repeat 16)",
+         {.kind = Message::Kind::Inputs,
+          .inputs = {{.act = Act::Click, .window = 1, .control = 2},
+                     {.act = Act::KeyPress, .key = 'a', .shift = true},
+                     {.act = Act::Key, .key = -3, .ctrl = true, .alt = true, .keypad = true},
+                     {.act = Act::MouseMove, .repeat = true},
+                     {.act = Act::AnswerBox}}},
+         "10 05 01 01 02 00 00 02 00 00 c2 01 01 03 00 00 05 0e 04 00 00 00 10 05 00 00 00 00"},
+        {"the guest leaving", {.kind = Message::Kind::Leaving}, "11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = Encode(c.message);
+        EXPECT_EQ(Hex(bytes), c.bytes);
+        const auto read = Decode(bytes);
+        ASSERT_HAS_VALUE(read);
+        EXPECT_EQ(Encode(*read), bytes);
+    }
+}
+
+// Two builds that write one byte differently never seat each other.
+TEST(Wire, TheSeatsFingerprintCoversTheFormat) {
+    const SharedWindows shared = SharedGameWindows();
+    std::string other = FormatSample();
+    ASSERT_FALSE(other.empty());
+    EXPECT_EQ(shared.Fingerprint(), shared.Fingerprint(other));
+    for (std::size_t at : {std::size_t{0}, other.size() / 2, other.size() - 1}) {
+        other = FormatSample();
+        other[at] = static_cast<char>(other[at] ^ 1);
+        EXPECT_NE(shared.Fingerprint(), shared.Fingerprint(other)) << "byte " << at;
+    }
 }
 
 TEST(Wire, ChangesGatheredOneByOneReadAsOneMessage) {

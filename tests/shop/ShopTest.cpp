@@ -219,6 +219,7 @@ TEST_F(Shop, TheCutSceneStaysCentredWhileItWidens) {
     shop().moneyX.SetCaption("300");
     BuyNow();
     SniperWindow* scene = app.CutScene();
+    ASSERT_NE(scene, nullptr);
     const double centre = scene->Left() + scene->Width() / 2;
     std::vector<double> drift;
     kit.Watch([&] {
@@ -237,6 +238,7 @@ TEST_F(Shop, ASecondSniperDuringTheCutSceneDoesNotReplayIt) {
     int loads = 0;
     BuyNow();
     SniperWindow* scene = app.CutScene();
+    ASSERT_NE(scene, nullptr);
     const auto firstLoad = scene->OnLoad;
     scene->OnLoad = [&] {
         ++loads;

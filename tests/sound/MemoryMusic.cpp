@@ -39,6 +39,7 @@ bool FakeHost::ProcessEventsUntilWoken() {
 
 void FakeHost::ReportTrouble(const std::string& text, MusicTrouble trouble) {
     boxes.emplace_back(text, trouble);
+    if (whileBoxOpen) whileBoxOpen();
 }
 
 float FakeHost::Peak(int step) const {

@@ -47,6 +47,8 @@ public:
     int FirstStepLouderThan(float level, int from) const;
 
     std::function<void(int step)> onStep;
+    // Runs while a trouble's box is open, as the events the box handles would.
+    std::function<void()> whileBoxOpen;
     std::vector<std::pair<std::string, MusicTrouble>> boxes;
 
 private:

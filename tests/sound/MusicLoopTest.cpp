@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace qtt {
@@ -132,6 +133,74 @@ TEST_F(MusicLoopTest, StopMusicDuringTheGameStopsClosesAndEndsTheLoop) {
     EXPECT_FALSE(memory_->IsOpen());
     std::string reply;
     EXPECT_EQ(MciSendString("status yada mode", reply), kMusicAliasNotOpen);
+}
+
+// Plays the tune in its loop and, from the loop's events at one step, runs `ask`; gives the
+// step `ask` returned at.
+int PlayAskingAgainAt(FakeHost& host, const std::string& tune, int step,
+                      const std::function<void()>& ask) {
+    int returnedAt = -1;
+    host.onStep = [&](int now) {
+        if (now != step) return;
+        ask();
+        returnedAt = host.StepsTaken();
+    };
+    PlayMusic(host, tune, true);
+    return returnedAt;
+}
+
+// The music asked for again from the events the loop handles (another seat may ask thousands
+// of times in one message): the loop under way plays it, and no second loop runs inside it.
+TEST_F(MusicLoopTest, AskedAgainWhileItPlaysTheTunePlaysOnInTheOneLoop) {
+    const auto tune = WriteTune("tictac.mid");
+    FakeHost host(*memory_, 300);
+    const int askStep = kOnsetStep + 10;
+
+    const int returnedAt = PlayAskingAgainAt(host, tune, askStep, [&] {
+        for (int i = 0; i < 1000; ++i) PlayMusic(host, tune, true);
+    });
+
+    EXPECT_EQ(returnedAt, askStep) << "each asking returned at once";
+    EXPECT_EQ(CommandCount(OpenCommand(tune)), 1) << "the tune plays on as it was";
+    EXPECT_EQ(host.StepsTaken(), 300);
+    EXPECT_NEAR(host.FirstStepLouderThan(kAudible, kEndStep), kEndStep + kOnsetStep, 2);
+}
+
+TEST_F(MusicLoopTest, StoppedAndAskedAgainInsideTheLoopStartsOverInTheSameLoop) {
+    const auto tune = WriteTune("tictac.mid");
+    FakeHost host(*memory_, 300);
+    const int askStep = kOnsetStep + 10;
+
+    const int returnedAt = PlayAskingAgainAt(host, tune, askStep, [&] {
+        for (int i = 0; i < 1000; ++i) {
+            StopMusic();
+            PlayMusic(host, tune, true);
+        }
+    });
+
+    EXPECT_EQ(returnedAt, askStep);
+    EXPECT_EQ(host.StepsTaken(), 300) << "the first loop kept the tune going";
+    EXPECT_NEAR(host.FirstStepLouderThan(kAudible, askStep + 1), askStep + kOnsetStep, 2)
+        << "started over";
+}
+
+// A player without a sound device is told once, however often the music is asked for while
+// the box is open.
+TEST_F(MusicLoopTest, AskedAgainWhileItsTroubleIsShownNoBoxIsStacked) {
+    const auto tune = WriteTune("tictac.mid", {'R', 'I', 'F', 'F', 0, 0, 0, 4});
+    FakeHost host(*memory_, 10);
+    int asked = 0;
+    host.whileBoxOpen = [&] {
+        while (asked < 50) {
+            ++asked;
+            PlayMusic(host, tune, true);
+        }
+    };
+
+    PlayMusic(host, tune, true);
+
+    EXPECT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(asked, 50);
 }
 
 TEST_F(MusicLoopTest, PlayingOnceReturnsAtOnce) {

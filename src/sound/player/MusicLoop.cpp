@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -59,6 +60,22 @@ private:
     std::function<void()> outer_;
 };
 
+// What PlayMusic is busy with, for a call that comes from the events it handles meanwhile (its
+// loop's, or its box's while the player reads of a trouble): PlayMusic never runs inside itself.
+enum class Underway : std::uint8_t { Nothing, Looping, Reporting };
+Underway underway = Underway::Nothing;
+
+class Busy {
+public:
+    explicit Busy(Underway now) : before_(underway) { underway = now; }
+    ~Busy() { underway = before_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    Underway before_;
+};
+
 // Runs the program's events and restarts the piece whenever it has ended; the music being
 // closed (the status query failing) ends the loop. A piece that tells its end lets the loop
 // sleep until an event or that end, instead of waking at every clock step to ask.
@@ -74,20 +91,32 @@ void KeepLooping(MusicHost& host) {
 } // namespace
 
 void PlayMusic(MusicHost& host, const std::string& path, bool repeat) {
+    // Asked again while the player reads why the music failed: it would only fail again, in a
+    // box over the box.
+    if (underway == Underway::Reporting) return;
+    const bool looping = underway == Underway::Looping;
+    std::string reply;
+    // Asked again while the loop plays it: the tune plays on as it is.
+    if (looping && Send("status yada mode", reply) && reply.starts_with("playing")) return;
     if (!IsReadableRegularFile(path)) {
+        const Busy reporting(Underway::Reporting);
         host.ReportTrouble(GAME_TEXT("MsgBox", "Invalid Filename or Error."),
                            MusicTrouble::kNoTune);
         return;
     }
-    std::string reply;
     Send("close yada", reply);
     int code = MciSendString("open \"" + path + "\" type sequencer alias yada", reply);
     if (code == kMusicOk) code = MciSendString("play yada", reply);
     if (code != kMusicOk) {
+        const Busy reporting(Underway::Reporting);
         ReportAndClose(host, code);
         return;
     }
-    if (repeat) KeepLooping(host);
+    // The loop under way, if any, keeps this piece going as it kept the last.
+    if (repeat && !looping) {
+        const Busy busy(Underway::Looping);
+        KeepLooping(host);
+    }
 }
 
 void StopMusic() {
