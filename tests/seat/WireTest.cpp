@@ -123,11 +123,11 @@ TEST(Wire, EveryOpIsWrittenAsPinned) {
         std::string bytes;
         AppendChange(bytes, EveryField(row.op));
         EXPECT_EQ(Hex(bytes), row.bytes);
-        // And read back as written, as the only change of a message.
-        const auto read = Decode(std::string("\x02\x01", 2) + bytes);
+        // And read back as written, as the only change of a snapshot.
+        const auto read = Decode(std::string("\x01\x01", 2) + bytes);
         ASSERT_HAS_VALUE(read);
         ASSERT_EQ(read->changes.size(), 1u);
-        EXPECT_EQ(Encode(*read), std::string("\x02\x01", 2) + bytes);
+        EXPECT_EQ(Encode(*read), std::string("\x01\x01", 2) + bytes);
     }
     EXPECT_EQ(pinned, Ops()) << "every op of the protocol has its row";
 }
@@ -143,7 +143,12 @@ TEST(Wire, EveryKindOfMessageIsFramedAsPinned) {
         {"a snapshot: kind, count of changes, the changes",
          {.kind = Message::Kind::Snapshot, .changes = {EveryField(Op::Made)}},
          "01 01 01 01"},
-        {"changes", {.kind = Message::Kind::Changes, .changes = {}}, "02 00"},
+        {"changes: kind, the host's stamp (its milliseconds, whether they answer an input), "
+         "count of changes, the changes",
+         {.kind = Message::Kind::Changes,
+          .changes = {EveryField(Op::Made)},
+          .stamp = {.ms = 300, .answer = true}},
+         "02 ac 02 01 01 01 01"},
         {"the host's game over", {.kind = Message::Kind::Farewell}, "03 01"},
         {"the guest sent away",
          {.kind = Message::Kind::Farewell, .farewell = Farewell::SentAway},
@@ -155,8 +160,10 @@ TEST(Wire, EveryKindOfMessageIsFramedAsPinned) {
                      {.act = Act::KeyPress, .key = 'a', .shift = true},
                      {.act = Act::Key, .key = -3, .ctrl = true, .alt = true, .keypad = true},
                      {.act = Act::MouseMove, .repeat = true},
-                     {.act = Act::AnswerBox}}},
-         "10 05 01 01 02 00 00 02 00 00 c2 01 01 03 00 00 05 0e 04 00 00 00 10 05 00 00 00 00"},
+                     {.act = Act::AnswerBox},
+                     {.act = Act::Close, .window = 3}}},
+         "10 06 01 01 02 00 00 02 00 00 c2 01 01 03 00 00 05 0e 04 00 00 00 10 05 00 00 00 00 "
+         "06 03 00 00 00"},
         {"the guest leaving", {.kind = Message::Kind::Leaving}, "11"},
     };
     for (const Case& c : cases) {
