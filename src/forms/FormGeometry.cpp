@@ -72,10 +72,18 @@ void Form::ApplySize() {
 // Where the window manager has moved a shown frame is where the window is now: Left and Top
 // read it back and the next size change keeps it. Only a frame whose extents are known is
 // followed; before that, the client's place is not yet the frame's.
+//
+// One move is the window manager's own and is passed over: the client's corner where the frame's
+// should be. The first placement gives the frame's corner (its size hints say so), the first size
+// change makes Qt rewrite the hints to say the client's corner, and a window manager that reads
+// the new hints before the request that comes with them (openbox, answering late) lays the frame
+// out from the old place under the new meaning, one decoration up and left, until that request
+// reaches it. Followed, that move would send every later step of a growing panel there.
 void Form::FollowFrame() {
     QWindow* handle = window_->windowHandle();
     if (border_ == Border::None || !handle || handle->frameMargins().isNull()) return;
     if (!window_->isVisible() || window_->isMinimized()) return;
+    if (window_->geometry().topLeft() == QPoint(leftPx_, topPx_)) return;
     const QPoint corner = window_->frameGeometry().topLeft();
     leftPx_ = corner.x();
     topPx_ = corner.y();

@@ -12,6 +12,9 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStyleHints>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "forms/Form.h"
 #include "forms/KeyMapping.h"
@@ -63,7 +66,16 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 
 // Tab and Shift+Tab pass over what lies wholly beyond the window's edge (a panel the window
 // has not grown to uncover), which Qt's own order would reach.
+//
+// Qt asks the same when it disables the control with the focus. That control hands the focus on
+// only once the click that disabled it is over, when what the same click enables can take it.
 bool FormWindow::focusNextPrevChild(bool next) {
+    if (QWidget* focus = focusWidget(); focus && !focus->isEnabled()) {
+        QMetaObject::invokeMethod(
+            this, [this, from = QPointer<QWidget>(focus)] { HandOnFocus(from); },
+            Qt::QueuedConnection);
+        return true;
+    }
     QWidget* to = NextInTabOrder(next);
     if (!to) return false;
     to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -111,23 +123,48 @@ bool FormWindow::TakeKey(QKeyEvent& event) {
     return true;
 }
 
-// The control Tab (next) or Shift+Tab reaches from the focus, going round the focus chain
-// as Qt does and taking only what the window shows; none when no other control would do.
-QWidget* FormWindow::NextInTabOrder(bool next) {
+// Whether Tab may stop at a control: one of this window's, enabled, in view.
+bool FormWindow::TakesTab(QWidget& control) const {
     const Qt::FocusPolicy tabs =
         QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls
             ? Qt::TabFocus
             : Qt::StrongFocus;
+    return (control.focusPolicy() & tabs) == tabs && !control.focusProxy() && control.isEnabled() &&
+           isAncestorOf(&control) && ShownInWindow(control);
+}
+
+// The control Tab (next) or Shift+Tab reaches from the focus, going round the focus chain
+// as Qt does and taking only what the window shows; none when no other control would do.
+QWidget* FormWindow::NextInTabOrder(bool next) {
     QWidget* from = focusWidget() ? focusWidget() : this;
     QWidget* found = nullptr;
     for (QWidget* at = from->nextInFocusChain(); at && at != from; at = at->nextInFocusChain()) {
-        if ((at->focusPolicy() & tabs) != tabs || at->focusProxy() || !at->isEnabled() ||
-            !isAncestorOf(at) || !ShownInWindow(*at))
-            continue;
+        if (!TakesTab(*at)) continue;
         found = at;
         if (next) break;
     }
     return found;
+}
+
+// A disabled control's focus goes to its nearest neighbour in the tab order that can take it,
+// the next one when both are as near: Start and Stop, each disabled by its own press, hand it
+// to each other, and the player's Space never wanders off to a button further away (Exit).
+void FormWindow::HandOnFocus(const QPointer<QWidget>& from) {
+    if (!from || focusWidget() != from || from->isEnabled()) return; // moved or back already
+    std::vector<QWidget*> round; // the chain from the control on, round to the one before it
+    for (QWidget* at = from->nextInFocusChain(); at && at != from; at = at->nextInFocusChain())
+        round.push_back(at);
+    const auto ahead =
+        std::find_if(round.begin(), round.end(), [this](QWidget* at) { return TakesTab(*at); });
+    const auto behind =
+        std::find_if(round.rbegin(), round.rend(), [this](QWidget* at) { return TakesTab(*at); });
+    if (ahead == round.end()) {
+        from->clearFocus();
+        return;
+    }
+    const bool nearerBehind =
+        std::distance(round.rbegin(), behind) < std::distance(round.begin(), ahead);
+    (nearerBehind ? *behind : *ahead)->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::BringBack() {

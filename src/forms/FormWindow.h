@@ -4,6 +4,7 @@
 
 #pragma once
 // Inside the windows layer only: the subsystems never see a Qt type.
+#include <QPointer>
 #include <QWidget>
 
 #include "forms/Layout.h"
@@ -34,7 +35,9 @@ protected:
 
 private:
     bool TakeKey(QKeyEvent& event);
+    bool TakesTab(QWidget& control) const;
     QWidget* NextInTabOrder(bool next);
+    void HandOnFocus(const QPointer<QWidget>& from);
     void BringBack();
 
     Form* form_;

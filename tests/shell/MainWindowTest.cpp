@@ -81,8 +81,13 @@ TEST_F(MainWindow, ExitEndsTheProgramAtOnce) {
 }
 
 // Space presses the button with the focus: a window that has just come forward gives it to Start,
-// and a click on the board, which takes no focus, leaves it there.
-TEST_F(MainWindow, TheFocusStartsOnStartAndAClickOnTheBoardLeavesItThere) {
+// and a click on the board, which takes no focus, leaves it there. Start and Stop, each disabled
+// by its own press, hand it to each other, never on to Exit, also with the attacks off (nothing
+// else between them and Exit can take it then).
+TEST_F(MainWindow, TheFocusStartsOnStartAndSpaceNeverReachesExit) {
+    for (CommandButton* attack :
+         {&main().killRandomSquare, &main().squerpesSimplex, &main().plannedWarfare})
+        attack->SetEnabled(false);
     QWidget* window = main().Window();
     window->activateWindow();
     kit.Settle();
@@ -93,8 +98,12 @@ TEST_F(MainWindow, TheFocusStartsOnStartAndAClickOnTheBoardLeavesItThere) {
     EXPECT_EXIT(
         {
             InstallTerminator([] { std::_Exit(7); });
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-            std::_Exit(status() == "X's Turn" ? 0 : 1);
+            for (const char* status : {"X's Turn", "Press Start", "X's Turn"}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                kit.Settle();
+                if (main().status.Caption() != status) std::_Exit(1);
+            }
+            std::_Exit(QApplication::focusWidget() == main().stop.Widget() ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -5,9 +5,11 @@
 // The options window: what opening it writes, what each click saves and changes at once.
 #include "support/GameFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "shell/OptionSettings.h"
 #include "shell/OptionsWindow.h"
 
 namespace qtt::test {
@@ -125,6 +127,21 @@ TEST_F(Options, AGameCanBeStartedWhileTheWindowIsOpenAndItsBoxesStillWork) {
     EXPECT_EQ(status(), "X's Turn");
     Click(options.allowSquerpes);
     EXPECT_TRUE(main().squerpesSimplex.Enabled());
+}
+
+// With nowhere to write (a folder stands where the file would), a choice still holds for the rest
+// of the run: the window shows it when opened again, and the next Start reads it.
+TEST_F(Options, AChoiceThatCannotBeWrittenHoldsForThisRun) {
+    std::filesystem::create_directory(folder.path / "tictac.ini");
+    OptionsWindow& options = Open();
+    EXPECT_TRUE(options.soundOff.Value());
+    Click(options.soundOn);
+    CloseWindow(options);
+    kit.RunFor(0.1);
+    OptionsWindow& again = Open();
+    EXPECT_TRUE(again.soundOn.Value());
+    EXPECT_TRUE(OptionOn("Sound"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path / "tictac.ini"));
 }
 
 } // namespace
