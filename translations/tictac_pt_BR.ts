@@ -389,6 +389,17 @@
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
         <extra-shown-in>Label6</extra-shown-in>
     </message>
+    <message>
+        <source>You sent the guest away</source>
+        <translation>Você expulsou o convidado</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1. Another guest was turned away</source>
+        <translation>Conectado de %1. Outro convidado foi recusado</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -481,6 +492,37 @@
     <message>
         <source>The connection was lost. Joining again...</source>
         <translation>A conexão caiu. Conectando de novo...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
+        <translation>O anfitrião espera alguns segundos depois de um código errado. Tente de novo daqui a pouco.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Another guest is already playing this game.</source>
+        <translation>Outro convidado já está jogando este jogo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The computer at %1 is not your host. Joining again has stopped.</source>
+        <translation>O computador em %1 não é o seu anfitrião. A reconexão parou.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host no longer keeps your seat. Ask for the code to join again.</source>
+        <translation>O anfitrião não guarda mais o seu lugar. Peça o código de acesso para entrar de novo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>This code has been tried five times. Ask the host for the code again.</source>
+        <translation>Este código já foi tentado cinco vezes. Peça o código ao anfitrião de novo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection was lost, and your move was not sent. Joining again...</source>
+        <translation>A conexão caiu e a sua jogada não foi enviada. Conectando de novo...</translation>
         <extra-shown-in>Label5</extra-shown-in>
     </message>
 </context>
@@ -601,6 +643,10 @@
     <message>
         <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
         <translation>Não é possível hospedar um jogo na porta %1: ela está ocupada, ou este computador não consegue fazer conexões seguras.</translation>
+    </message>
+    <message>
+        <source>The network could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,10 @@
 #include "seat/GuestSeat.h"
 #include "words/Words.h"
 
-#include <QTimer>
-
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "net/Address.h"
+#include "net/Scheduler.h"
 #include "seat/GuestMirror.h"
 #include "seat/JoinWindow.h"
 #include "seat/Wire.h"
@@ -17,28 +16,67 @@
 namespace qtt::seat {
 namespace {
 
-// A dropped link is tried again this often, with the same code, until the player leaves.
+// A dropped link is tried again this often, by what the first join proved, until the player
+// leaves or the host turns the return away for good.
 constexpr int kRejoinMs = 2000;
 
-Phrase Why(JoinFailure failure, const std::string& where) {
+// What the join window says after a failure, and where the player goes on typing.
+struct Told {
+    Phrase why;
+    bool retypeCode; // else the address
+    bool tryAgain;   // once seated: knock again later
+};
+
+Told WhyNot(JoinFailure failure, const std::string& where) {
     switch (failure) {
     case JoinFailure::Unreachable:
         //~ shown-in Label5
         //~ longest-part [fd77:1234:5678:9abc::2]:47811
-        return {GAME_TEXT("FormJoin", "No game answered at %1."), {where}};
+        return {{GAME_TEXT("FormJoin", "No game answered at %1."), {where}}, false, true};
     case JoinFailure::WrongCode:
         //~ shown-in Label5
-        return {GAME_TEXT("FormJoin", "That is not the code of this game.")};
+        return {{GAME_TEXT("FormJoin", "That is not the code of this game.")}, true, false};
     case JoinFailure::Busy:
         //~ shown-in Label5
-        return {GAME_TEXT("FormJoin", "The host is busy. Try again in a moment.")};
+        return {{GAME_TEXT("FormJoin", "The host is busy. Try again in a moment.")}, true, true};
+    case JoinFailure::Paused:
+        //~ shown-in Label5
+        return {{GAME_TEXT("FormJoin", "The host waits a few seconds after a wrong code. Try "
+                                       "again in a moment.")},
+                true,
+                true};
+    case JoinFailure::Taken:
+        //~ shown-in Label5
+        return {
+            {GAME_TEXT("FormJoin", "Another guest is already playing this game.")}, true, false};
     case JoinFailure::OtherGame:
         //~ shown-in Label5
-        return {GAME_TEXT("FormJoin", "The host plays another version of the game.")};
+        return {
+            {GAME_TEXT("FormJoin", "The host plays another version of the game.")}, false, false};
+    case JoinFailure::NotTheHost:
+        //~ shown-in Label5
+        //~ longest-part [fd77:1234:5678:9abc::2]:47811
+        return {{GAME_TEXT("FormJoin", "The computer at %1 is not your host. Joining again has "
+                                       "stopped."),
+                 {where}},
+                false,
+                false};
+    case JoinFailure::SeatGone:
+        //~ shown-in Label5
+        return {{GAME_TEXT("FormJoin", "The host no longer keeps your seat. Ask for the code to "
+                                       "join again.")},
+                true,
+                false};
+    case JoinFailure::CodeSpent:
+        //~ shown-in Label5
+        return {{GAME_TEXT("FormJoin", "This code has been tried five times. Ask the host for the "
+                                       "code again.")},
+                true,
+                false};
     case JoinFailure::Broken: break;
     }
     //~ shown-in Label5
-    return {GAME_TEXT("FormJoin", "The connection failed.")};
+    return {{GAME_TEXT("FormJoin", "The connection failed.")}, false, true};
 }
 
 std::string Digits(const std::string& typed) {
@@ -52,13 +90,14 @@ std::string Digits(const std::string& typed) {
 
 struct GuestSeat::Impl {
     Impl(const SharedWindows& shared, const Network& network, std::function<void(bool)> music,
-         std::function<void()> done)
-        : finder(network.FindGames()), knock(network.MakeKnock(shared.Fingerprint())),
+         std::function<void()> done, net::Scheduler& clock)
+        : clock(clock), finder(network.FindGames()), knock(network.MakeKnock(shared.Fingerprint())),
           mirror(shared, GuestMirror::Seat{.send = [this](const Input& in) { Send(in); },
                                            .leave = [this] { Leave(); },
                                            .music = music}),
           music(std::move(music)), done(std::move(done)) {}
 
+    net::Scheduler& clock;
     JoinWindow window;
     std::unique_ptr<Finder> finder;
     std::unique_ptr<Knock> knock;
@@ -73,7 +112,16 @@ struct GuestSeat::Impl {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     void Send(const Input& input) {
-        if (link) link->Send(Encode(Message{.kind = Message::Kind::Inputs, .inputs = {input}}));
+        if (link) {
+            link->Send(Encode(Message{.kind = Message::Kind::Inputs, .inputs = {input}}));
+            return;
+        }
+        // The board still shows the last picture: the player is told the move went nowhere.
+        if (!seated) return;
+        //~ shown-in Label5
+        window.status.SetCaption(GAME_TEXT(
+            "FormJoin", "The connection was lost, and your move was not sent. Joining again..."));
+        window.Show();
     }
 
     void ListFound() { window.ShowFound(finder->Games()); }
@@ -109,19 +157,26 @@ struct GuestSeat::Impl {
     void Joined(std::unique_ptr<net::Link> joined) {
         link = std::move(joined);
         seated = true;
+        code.clear(); // a return goes by what this join proved
         link->OnMessage = [this](std::string_view bytes) { Heard(bytes); };
         link->OnClosed = [this](const std::string&) { Dropped(); };
         window.FinishUnload();
     }
 
     void Failed(JoinFailure failure) {
-        if (seated) { // still in the game: knock again until the host answers
+        const Told told = WhyNot(failure, Where());
+        if (seated && told.tryAgain) { // still in the game: knock again until the host answers
             RejoinLater();
             return;
         }
-        window.status.SetCaption(Why(failure, Where()));
+        if (seated) { // the way back is shut: the old board is no game any more
+            seated = false;
+            mirror.Clear();
+            window.Show();
+        }
+        window.status.SetCaption(told.why);
         window.join.SetEnabled(true);
-        (failure == JoinFailure::WrongCode ? window.code : window.address).SetFocus();
+        (told.retypeCode ? window.code : window.address).SetFocus();
     }
 
     void Heard(std::string_view bytes) {
@@ -149,8 +204,8 @@ struct GuestSeat::Impl {
     }
 
     void RejoinLater() {
-        QTimer::singleShot(kRejoinMs, [this, alive = std::weak_ptr<bool>(alive)] {
-            if (!alive.expired() && seated && !link && !farewell) knock->Join(where, code);
+        clock.After(kRejoinMs, [this, alive = std::weak_ptr<bool>(alive)] {
+            if (!alive.expired() && seated && !link && !farewell) knock->Rejoin(where);
         });
     }
 
@@ -184,8 +239,10 @@ struct GuestSeat::Impl {
 };
 
 GuestSeat::GuestSeat(const SharedWindows& shared, const Network& network,
-                     std::function<void(bool)> music, std::function<void()> done)
-    : impl_(std::make_unique<Impl>(shared, network, std::move(music), std::move(done))) {
+                     std::function<void(bool)> music, std::function<void()> done,
+                     net::Scheduler* clock)
+    : impl_(std::make_unique<Impl>(shared, network, std::move(music), std::move(done),
+                                   clock != nullptr ? *clock : net::EventLoopScheduler())) {
     Impl& s = *impl_;
     s.finder->OnChanged = [&s] { s.ListFound(); };
     s.knock->OnJoined = [&s](std::unique_ptr<net::Link> link) { s.Joined(std::move(link)); };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "net/Scheduler.h"
 #include "seat/Network.h"
 #include "seat/SharedWindows.h"
 
@@ -15,7 +16,8 @@ namespace qtt::seat {
 // plays on them. Only made when the player asked to host.
 class HostSeat {
 public:
-    HostSeat(const SharedWindows& shared, const Network& network);
+    // Without a clock the event loop's timers are used.
+    HostSeat(const SharedWindows& shared, const Network& network, net::Scheduler* clock = nullptr);
     ~HostSeat(); // the guest is told the game is over
     HostSeat(const HostSeat&) = delete;
     HostSeat& operator=(const HostSeat&) = delete;
