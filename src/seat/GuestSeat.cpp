@@ -254,6 +254,8 @@ GuestSeat::GuestSeat(const SharedWindows& shared, const Network& network,
 
 GuestSeat::~GuestSeat() = default;
 
+JoinWindow& GuestSeat::Window() { return impl_->window; }
+
 void GuestSeat::Start(const std::string& address) {
     Impl& s = *impl_;
     s.window.EnsureLoaded();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "net/Scheduler.h"
+#include "seat/JoinWindow.h"
 #include "seat/Network.h"
 #include "seat/SharedWindows.h"
 
@@ -28,6 +29,8 @@ public:
 
     // Shows the join window; with an address, the code is all the player has left to type.
     void Start(const std::string& address);
+    // The join window as the player sees it.
+    JoinWindow& Window();
 
 private:
     struct Impl;

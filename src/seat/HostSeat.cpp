@@ -6,7 +6,7 @@
 #include "words/Words.h"
 
 #include <QAbstractEventDispatcher>
-#include <limits>
+#include <optional>
 #include <unistd.h>
 
 #include "forms/EventPump.h"
@@ -50,7 +50,7 @@ struct HostSeat::Impl {
     std::unique_ptr<HostWindow> window;
     std::unique_ptr<net::Link> guest;
     QMetaObject::Connection rest;
-    std::int64_t second = std::numeric_limits<std::int64_t>::min();
+    std::optional<std::int64_t> second; // when this second of inputs began
     int inputsThisSecond = 0;
     // Deferred inputs that outlive the seat check this first.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -117,7 +117,7 @@ struct HostSeat::Impl {
 
     bool WithinRate() {
         const std::int64_t now = clock.NowMs();
-        if (now - second >= 1000) {
+        if (!second || now - *second >= 1000) {
             second = now;
             inputsThisSecond = 0;
         }
@@ -167,6 +167,8 @@ HostSeat::~HostSeat() {
     InstallOnlooker(nullptr);
     impl_->GameOver();
 }
+
+HostWindow* HostSeat::Window() { return impl_->window.get(); }
 
 bool HostSeat::Open(std::uint16_t port) {
     Impl& s = *impl_;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "net/Scheduler.h"
+#include "seat/HostWindow.h"
 #include "seat/Network.h"
 #include "seat/SharedWindows.h"
 
@@ -25,6 +26,8 @@ public:
     // Opens the door on the port and shows the seat's window; false when it cannot be opened
     // (the player is told why).
     bool Open(std::uint16_t port);
+    // The seat's window as the host's player sees it, once open.
+    HostWindow* Window();
 
 private:
     struct Impl;
