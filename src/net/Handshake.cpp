@@ -126,6 +126,7 @@ GuestHandshake::Step GuestHandshake::Receive(std::string_view message) {
             return Fail(JoinFailure::Broken, "the host sent a point that is no key");
         }
         step.reply = Message(kConfirmation, party_->OwnTag());
+        codeGiven_ = true; // the tag lets whoever answered test one guess
         expect_ = Expect::Confirmation;
         return step;
     case Expect::Confirmation:
@@ -163,7 +164,6 @@ GuestHandshake::Step GuestHandshake::Welcomed(std::string_view sid) {
     party_ = std::make_unique<cpace::Party>(cpace::Party::Role::Initiator, code_, ci_, sid_,
                                             std::string());
     step.reply = Message(kShare, party_->Share());
-    codeGiven_ = true;
     expect_ = Expect::Share;
     return step;
 }

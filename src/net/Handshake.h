@@ -96,7 +96,7 @@ public:
 
     std::string Hello() const;
     Step Receive(std::string_view message);
-    // The code has gone into a run of the key exchange: whoever answered had one guess at it.
+    // The guest's tag has gone out: whoever answered may test one guess of the code against it.
     bool CodeGiven() const { return codeGiven_; }
 
 private:

@@ -30,9 +30,10 @@ namespace {
 
 constexpr int kHelloMs = 3000;  // a guest that has not said hello by then is dropped
 constexpr int kStallMs = 10000; // a guest still at the door after this is dropped
-// After a wrong code from a place the door stays shut to that place for 2 s, twice as long
-// after each further wrong code from there, up to a minute; a place forgets its wrong codes
-// ten minutes after the last one.
+// After a wrong code from a place the door stays shut to that place for 2 s; past the five
+// that change the code, twice as long after each further one, up to a minute, so that one
+// place cannot keep the code changing under the guests who read it. A place forgets its wrong
+// codes ten minutes after the last one.
 constexpr int kPauseMs = 2000;
 constexpr int kLongestPauseMs = 60000;
 constexpr int kForgetMs = 600000;
@@ -296,7 +297,7 @@ void SeatListener::Impl::Strike(const std::string& place) {
             }));
     }
     Strikes& struck = strikes[place];
-    const int doublings = std::min(struck.count++, 5);
+    const int doublings = std::clamp(++struck.count - kWrongCodesToRenew, 0, 5);
     struck.pausedUntil = now + std::min(kPauseMs << doublings, kLongestPauseMs);
     struck.last = now;
 }

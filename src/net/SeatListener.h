@@ -23,10 +23,10 @@ namespace qtt::net {
 // the seat from its own dead link. Fair to every place a guest comes from (an IPv4 address, an
 // IPv6 /64): each has one handshake at a time (another from there is told "busy") and at most
 // two connections at the door, and after a wrong code the door stays shut to that place only,
-// for 2 s, doubling with each further wrong code from there up to a minute. After five wrong
-// codes in a row (a guest let in by the code starts the count again) the code changes, and a new
-// code ends every handshake under way. A guest that has not said hello within 3 s, or is still at
-// the door after 10 s, is dropped.
+// for 2 s, and beyond five wrong codes from there twice as long with each, up to a minute. After
+// five wrong codes in a row (a guest let in by the code starts the count again) the code changes,
+// and a new code ends every handshake under way. A guest that has not said hello within 3 s, or is
+// still at the door after 10 s, is dropped.
 class SeatListener {
 public:
     // Without a scheduler the event loop's timers are used.

@@ -210,6 +210,7 @@ TEST_F(HandshakeTest, CodeIsNotTriedWhileTheSeatIsTakenOrThePlacePauses) {
         const Outcome outcome = Exchange(guest, host);
         EXPECT_EQ(outcome.host.state, HostState::Refused);
         EXPECT_EQ(outcome.guest.failure, c.failure) << outcome.guest.detail;
+        EXPECT_FALSE(guest.CodeGiven()); // no guess for whoever answered
     }
 }
 

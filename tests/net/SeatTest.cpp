@@ -93,10 +93,11 @@ TEST_F(SeatTest, FiveWrongCodesMakeANewCodeAndTheOldOneFails) {
     EXPECT_TRUE(Join(host.newCodes[0]).link);
 }
 
-// Each further wrong code from one place shuts the door to it twice as long, up to a minute.
-TEST_F(SeatTest, PauseDoublesWithEachWrongCodeFromThePlace) {
+// Past the five wrong codes that change the code, each further one from the place shuts the door
+// to it twice as long, up to a minute.
+TEST_F(SeatTest, PauseDoublesPastFiveWrongCodesFromThePlace) {
     const std::string code = host.listener.Code();
-    const int pauses[] = {2000, 4000, 8000, 16000, 32000, 60000, 60000};
+    const int pauses[] = {2000, 2000, 2000, 2000, 2000, 4000, 8000, 16000, 32000, 60000, 60000};
     for (const int pause : pauses) {
         ASSERT_EQ(Join(OtherCode(host.listener.Code())).failure, JoinFailure::WrongCode);
         host.clock.Advance(pause - 1);

@@ -95,9 +95,7 @@ public:
         this->knock = knock.get();
         return knock;
     }
-    std::unique_ptr<seat::Finder> FindGames() const override {
-        return std::make_unique<NoGames>();
-    }
+    std::unique_ptr<seat::Finder> FindGames() const override { return std::make_unique<NoGames>(); }
     std::unique_ptr<seat::Announcement> Announce(const std::string&, std::uint16_t,
                                                  int) const override {
         return std::make_unique<seat::Announcement>();

@@ -64,8 +64,8 @@ TEST_F(GuestSeatTest, DroppedLinkIsJoinedAgainByTheSeatEveryTwoSeconds) {
     clock.Advance(10000);
     EXPECT_EQ(knock().rejoins.size(), 2u);
     // Only the first join gave the code.
-    EXPECT_EQ(knock().joins, (std::vector<std::pair<std::string, std::string>>{
-                                 {"10.88.0.1", "123456"}}));
+    EXPECT_EQ(knock().joins,
+              (std::vector<std::pair<std::string, std::string>>{{"10.88.0.1", "123456"}}));
 }
 
 // Which failures of a return are knocked through again, and which end it with a word.
