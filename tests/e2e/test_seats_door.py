@@ -8,7 +8,7 @@ program sends what the game's own guest never would."""
 import json
 import os
 import subprocess
-import sys
+import time
 
 from test_seats import (BIN_DIR, GAME_PORT, HOST_TITLE, JOIN_TITLE, LEFT, LOST,  # noqa: E402
                         SILENCE_TIMEOUT, SeatsTestCase, joined_from)
@@ -19,6 +19,8 @@ from layout import MAIN_TITLE, SQUARES  # noqa: E402
 E2E_TIMEOUT = 180
 
 TAKEN = "Another guest is already playing this game."
+# A locally administered hardware address that no card on the cable has.
+NOBODYS_MAC = "02:00:00:00:00:01"
 
 
 def turned_away(address):
@@ -61,6 +63,46 @@ class OneGuestInTheSeat(SeatsTestCase):
         self.assertBothRead((host, first), "O's Turn", ["O", "", "", "", "X", "", "", "", "X"])
         first.play(3)
         host.wait_text(MAIN_TITLE, SQUARES[2], "O")
+
+
+class SilentOutage(SeatsTestCase):
+    """Every packet lost for 5 s while the cable stays in: TCP retransmits, each time after twice
+    the last wait, so the host's next heartbeat comes through about 6.2 s after it was sent, 8.2 s
+    after the one before; the seats ride that out without a drop."""
+
+    OUTAGE = 5
+
+    def lose_everything(self, pair, lost):
+        """Sends each computer's frames for the other to a hardware address nobody has, or back
+        to the right one: the other end's card drops them as not its own, without a word to
+        either side, while the cable and its addresses stay up."""
+        for ns, other in ((pair.host, pair.guest), (pair.guest, pair.host)):
+            if lost:
+                seats._ip("-n", ns, "neigh", "replace", pair.ipv4(other), "lladdr",
+                          NOBODYS_MAC, "dev", seats.CABLE, "nud", "permanent")
+            else:
+                seats._ip("-n", ns, "neigh", "del", pair.ipv4(other), "dev", seats.CABLE)
+
+    def test_five_seconds_of_lost_packets_are_no_drop(self):
+        pair = self.computers()
+        host = self.host(pair)
+        guest = self.joined(pair, host)
+        host.click(MAIN_TITLE, "start")
+        host.play(5)
+        guest.wait_text(MAIN_TITLE, SQUARES[4], "X")
+        self.lose_everything(pair, True)
+        started = time.monotonic()
+        time.sleep(self.OUTAGE)
+        self.lose_everything(pair, False)
+        # Past the retransmissions and the silence that once broke the link at about 8 s (and
+        # joined again 2 s later): the join window never shows meanwhile.
+        while time.monotonic() < started + 2 * self.OUTAGE + 2:
+            self.assertNotIn(JOIN_TITLE, guest.session.windows(), "the link dropped")
+            time.sleep(0.1)
+        self.assertEqual(host.live_line(HOST_TITLE), joined_from(pair.ipv4(pair.guest)))
+        guest.play(1)
+        host.wait_text(MAIN_TITLE, SQUARES[0], "O")
+        self.assertNotIn(JOIN_TITLE, guest.session.windows())
 
 
 class Probe:

@@ -6,6 +6,8 @@
 // and focus, and the way back after a drop, which goes by the seat and never by the code.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -66,6 +68,28 @@ TEST_F(GuestSeatTest, DroppedLinkIsJoinedAgainByTheSeatEveryTwoSeconds) {
     // Only the first join gave the code.
     EXPECT_EQ(knock().joins,
               (std::vector<std::pair<std::string, std::string>>{{"10.88.0.1", "123456"}}));
+}
+
+// The board stays as it was while the seat joins again: a move made on it meanwhile goes
+// nowhere, and the player is told so instead of seeing it vanish.
+TEST_F(GuestSeatTest, MoveMadeWhileJoiningAgainIsToldNotSent) {
+    Click(join().join);
+    const HandedLink link = knock().Joined();
+    link->Hear(seat::Message{.kind = seat::Message::Kind::Snapshot,
+                             .changes = {{.op = seat::Op::Made, .window = 0},
+                                         {.op = seat::Op::Shown, .window = 0, .number = 1}}});
+    QWidget* board = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "Form1") board = window;
+    ASSERT_NE(board, nullptr);
+    auto* start = board->findChild<QAbstractButton*>("Command1");
+    ASSERT_NE(start, nullptr);
+    start->click();
+    EXPECT_EQ(link.record->sent.size(), 1u); // while the link stands, the click goes
+    link->OnClosed("the other seat is gone");
+    start->click();
+    EXPECT_EQ(status(), "The connection was lost, and your move was not sent. Joining again...");
+    EXPECT_TRUE(join().IsVisible());
 }
 
 // Which failures of a return are knocked through again, and which end it with a word.
