@@ -115,6 +115,7 @@ void SeatConnector::Impl::Secured() {
     const std::string certificate = stream->PeerCertificateSha256();
     if (certificate.empty()) return Fail(JoinFailure::Broken, "the host showed no certificate");
     if (returning) {
+        if (!pass) return Fail(JoinFailure::SeatGone, "no seat was taken yet");
         if (certificate != pass->certificateSha256) {
             return Fail(JoinFailure::NotTheHost, "another computer answers at " + where);
         }

@@ -69,8 +69,8 @@ protected:
 };
 
 TEST_F(DoorTest, EightBareConnectionsFromElsewhereKeepNoGuestOut) {
-    std::vector<std::unique_ptr<QTcpSocket>> bare;
-    for (int i = 0; i < 8; ++i) bare.push_back(Bare());
+    std::vector<std::unique_ptr<QTcpSocket>> bare(8);
+    for (auto& socket : bare) socket = Bare();
     EXPECT_TRUE(GuestGetsIn());
 }
 

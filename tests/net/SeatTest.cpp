@@ -43,8 +43,8 @@ TEST_F(SeatTest, RightCodeJoinsAndMessagesFlowBothWaysInOrder) {
     atGuest.Watch(*guest.link);
 
     // The host sends the largest messages; a guest sends what a player does.
-    std::vector<std::string> sent;
-    for (int i = 0; i < 300; ++i) sent.push_back("move " + std::to_string(i));
+    std::vector<std::string> sent(300);
+    for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = "move " + std::to_string(i);
     for (const std::string& message : sent) guest.link->Send(message);
     const std::vector<std::string> told{std::string(kMaxMessage, '\xA5'), "your turn",
                                         std::string(kMaxMessage, '\x5A')};
@@ -125,9 +125,9 @@ TEST_F(SeatTest, ARenewedCodeShutsOutTheOldOne) {
 TEST_F(SeatTest, ANewCodeEndsEveryHandshakeUnderWay) {
     RawGuest halfway(host.listener.Port());
     const std::optional<std::string> confirmation = halfway.Begin(host.listener.Code());
-    ASSERT_TRUE(confirmation);
+    ASSERT_TRUE(confirmation.has_value());
     host.listener.RenewCode();
-    halfway.socket.write(QByteArray::fromStdString(Frame(*confirmation)));
+    halfway.socket.write(QByteArray::fromStdString(Frame(confirmation.value_or(""))));
     EXPECT_TRUE(halfway.WaitGone());
     EXPECT_TRUE(host.seated.empty());
 }
@@ -202,7 +202,8 @@ TEST_F(SeatTest, SeatedGuestThatSendsTooMuchLosesOnlyItsLink) {
     } kCases[] = {
         {"an oversized frame", QByteArray("\x00\x01\x00\x01", 4) + QByteArray(1000, 'x'),
          "65537 bytes"},
-        {"a flood of heartbeats", QByteArray(64 * 1024, '\0'), "more than a player does"},
+        {"a flood of heartbeats", QByteArray(qsizetype{64} * 1024, '\0'),
+         "more than a player does"},
         {"a flood of messages", QByteArray::fromStdString(Frame(std::string(60000, 'm'))),
          "more than a player does"},
     };

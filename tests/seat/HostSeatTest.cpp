@@ -52,7 +52,7 @@ protected:
         std::uint8_t place = 0;
         while (place < controls.size() && controls[place] != &control) ++place;
         return Input{.act = Act::Click,
-                     .window = *SharedGameWindows().Number(form.Name()),
+                     .window = SharedGameWindows().Number(form.Name()).value_or(255),
                      .control = place};
     }
 
@@ -94,7 +94,7 @@ TEST_F(HostSeatTest, ReturningGuestTakesOverFromItsOwnDeadLink) {
     const HandedLink back = door().Seat();
     EXPECT_TRUE(first.record->closed);
     ASSERT_FALSE(back.record->sent.empty());
-    EXPECT_EQ(seat::Decode(back.record->sent[0])->kind, Message::Kind::Snapshot);
+    EXPECT_EQ(seat::Decode(back.record->sent[0]).value_or(Message{}).kind, Message::Kind::Snapshot);
     EXPECT_EQ(guestLine(), "Joined from 10.88.0.2");
     EXPECT_TRUE(door().vacated.empty());
 }
@@ -122,7 +122,9 @@ TEST_F(HostSeatTest, SendingTheGuestAwaySaysSoAndChangesTheCode) {
     Click(seat.Window()->sendAway);
     EXPECT_TRUE(guest.record->closed);
     ASSERT_FALSE(guest.record->sent.empty());
-    EXPECT_EQ(seat::Decode(guest.record->sent.back())->farewell, seat::Farewell::SentAway);
+    const Message last = seat::Decode(guest.record->sent.back()).value_or(Message{});
+    EXPECT_EQ(last.kind, Message::Kind::Farewell);
+    EXPECT_EQ(last.farewell, seat::Farewell::SentAway);
     EXPECT_EQ(door().vacated, std::vector<bool>{true});
     EXPECT_EQ(door().code, "654321");
     EXPECT_EQ(seat.Window()->code.Caption(), "654 321");
