@@ -20,63 +20,72 @@ namespace {
 // leaves or the host turns the return away for good.
 constexpr int kRejoinMs = 2000;
 
-// What the join window says after a failure, and where the player goes on typing.
-struct Told {
-    Phrase why;
-    bool retypeCode; // else the address
-    bool tryAgain;   // once seated: knock again later
-};
-
-Told WhyNot(JoinFailure failure, const std::string& where) {
+Phrase Why(JoinFailure failure, const std::string& where) {
     switch (failure) {
     case JoinFailure::Unreachable:
         //~ shown-in Label5
         //~ longest-part [fd77:1234:5678:9abc::2]:47811
-        return {{GAME_TEXT("FormJoin", "No game answered at %1."), {where}}, false, true};
+        return {GAME_TEXT("FormJoin", "No game answered at %1."), {where}};
     case JoinFailure::WrongCode:
         //~ shown-in Label5
-        return {{GAME_TEXT("FormJoin", "That is not the code of this game.")}, true, false};
+        return {GAME_TEXT("FormJoin", "That is not the code of this game.")};
     case JoinFailure::Busy:
         //~ shown-in Label5
-        return {{GAME_TEXT("FormJoin", "The host is busy. Try again in a moment.")}, true, true};
+        return {GAME_TEXT("FormJoin", "The host is busy. Try again in a moment.")};
     case JoinFailure::Paused:
         //~ shown-in Label5
-        return {{GAME_TEXT("FormJoin", "The host waits a few seconds after a wrong code. Try "
-                                       "again in a moment.")},
-                true,
-                true};
+        return {GAME_TEXT(
+            "FormJoin", "The host waits a few seconds after a wrong code. Try again in a moment.")};
     case JoinFailure::Taken:
         //~ shown-in Label5
-        return {
-            {GAME_TEXT("FormJoin", "Another guest is already playing this game.")}, true, false};
+        return {GAME_TEXT("FormJoin", "Another guest is already playing this game.")};
     case JoinFailure::OtherGame:
         //~ shown-in Label5
-        return {
-            {GAME_TEXT("FormJoin", "The host plays another version of the game.")}, false, false};
+        return {GAME_TEXT("FormJoin", "The host plays another version of the game.")};
     case JoinFailure::NotTheHost:
         //~ shown-in Label5
         //~ longest-part [fd77:1234:5678:9abc::2]:47811
-        return {{GAME_TEXT("FormJoin", "The computer at %1 is not your host. Joining again has "
-                                       "stopped."),
-                 {where}},
-                false,
-                false};
+        return {GAME_TEXT("FormJoin",
+                          "The computer at %1 is not your host. Joining again has stopped."),
+                {where}};
     case JoinFailure::SeatGone:
         //~ shown-in Label5
-        return {{GAME_TEXT("FormJoin", "The host no longer keeps your seat. Ask for the code to "
-                                       "join again.")},
-                true,
-                false};
+        return {GAME_TEXT("FormJoin",
+                          "The host no longer keeps your seat. Ask for the code to join again.")};
     case JoinFailure::CodeSpent:
         //~ shown-in Label5
-        return {{GAME_TEXT("FormJoin", "This code has been tried five times. Ask the host for the "
-                                       "code again.")},
-                true,
-                false};
+        return {GAME_TEXT("FormJoin",
+                          "This code has been tried five times. Ask the host for the code again.")};
     case JoinFailure::Broken: break;
     }
     //~ shown-in Label5
-    return {{GAME_TEXT("FormJoin", "The connection failed.")}, false, true};
+    return {GAME_TEXT("FormJoin", "The connection failed.")};
+}
+
+// After a failure: where the player goes on typing, and whether a seated guest knocks again.
+struct Handling {
+    bool retypeCode; // else the address
+    bool knockAgain;
+};
+
+Handling HandlingOf(JoinFailure failure) {
+    switch (failure) {
+    // the code will not seat this guest: the player may type another
+    case JoinFailure::WrongCode:
+    case JoinFailure::Taken:
+    case JoinFailure::SeatGone:
+    case JoinFailure::CodeSpent: return {.retypeCode = true, .knockAgain = false};
+    // the code may be right, the door only shut a moment
+    case JoinFailure::Busy:
+    case JoinFailure::Paused: return {.retypeCode = true, .knockAgain = true};
+    // not this game there: the address is where to look
+    case JoinFailure::OtherGame:
+    case JoinFailure::NotTheHost: return {.retypeCode = false, .knockAgain = false};
+    // the line: the address, or a later knock
+    case JoinFailure::Unreachable:
+    case JoinFailure::Broken: break;
+    }
+    return {.retypeCode = false, .knockAgain = true};
 }
 
 std::string Digits(const std::string& typed) {
@@ -164,8 +173,8 @@ struct GuestSeat::Impl {
     }
 
     void Failed(JoinFailure failure) {
-        const Told told = WhyNot(failure, Where());
-        if (seated && told.tryAgain) { // still in the game: knock again until the host answers
+        const Handling handling = HandlingOf(failure);
+        if (seated && handling.knockAgain) { // still in the game: knock until the host answers
             RejoinLater();
             return;
         }
@@ -174,9 +183,9 @@ struct GuestSeat::Impl {
             mirror.Clear();
             window.Show();
         }
-        window.status.SetCaption(told.why);
+        window.status.SetCaption(Why(failure, Where()));
         window.join.SetEnabled(true);
-        (told.retypeCode ? window.code : window.address).SetFocus();
+        (handling.retypeCode ? window.code : window.address).SetFocus();
     }
 
     void Heard(std::string_view bytes) {
