@@ -644,9 +644,5 @@
         <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
         <translation>Auf Port %1 lässt sich kein Spiel hosten: Er ist belegt, oder dieser Computer kann keine sicheren Verbindungen aufbauen.</translation>
     </message>
-    <message>
-        <source>The network could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>

@@ -644,9 +644,5 @@
         <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
         <translation>No se puede crear una partida en el puerto %1: está ocupado, o este ordenador no puede establecer conexiones seguras.</translation>
     </message>
-    <message>
-        <source>The network could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>

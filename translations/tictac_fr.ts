@@ -644,9 +644,5 @@
         <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
         <translation>Impossible d&apos;héberger une partie sur le port %1&#xa0;: il est occupé, ou cet ordinateur ne peut pas établir de connexions sécurisées.</translation>
     </message>
-    <message>
-        <source>The network could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>

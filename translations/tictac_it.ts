@@ -644,9 +644,5 @@
         <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
         <translation>Impossibile ospitare una partita sulla porta %1: è occupata, oppure questo computer non può stabilire connessioni sicure.</translation>
     </message>
-    <message>
-        <source>The network could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>

@@ -644,9 +644,5 @@
         <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
         <translation>Nie można założyć gry na porcie %1: jest zajęty albo ten komputer nie może nawiązywać bezpiecznych połączeń.</translation>
     </message>
-    <message>
-        <source>The network could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>

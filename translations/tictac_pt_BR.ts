@@ -644,9 +644,5 @@
         <source>No game can be hosted on port %1: it is taken, or this computer cannot make secure connections.</source>
         <translation>Não é possível hospedar um jogo na porta %1: ela está ocupada, ou este computador não consegue fazer conexões seguras.</translation>
     </message>
-    <message>
-        <source>The network could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>
