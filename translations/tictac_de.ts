@@ -399,6 +399,17 @@
         <extra-longest-part>65535</extra-longest-part>
         <extra-shown-in>Label7</extra-shown-in>
     </message>
+    <message>
+        <source>You sent the guest away</source>
+        <translation>Du hast den Gast rausgeworfen</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1. Another guest was turned away</source>
+        <translation>Verbindung von %1. Ein weiterer Gast wurde abgewiesen</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -513,6 +524,37 @@
         <translation>Spiele %1-%2 von %3:</translation>
         <extra-longest-part>100</extra-longest-part>
         <extra-shown-in>Label1</extra-shown-in>
+    </message>
+    <message>
+        <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
+        <translation>Der Host wartet nach einem falschen Code ein paar Sekunden. Versuch es gleich noch mal.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Another guest is already playing this game.</source>
+        <translation>Ein anderer Gast spielt dieses Spiel schon.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The computer at %1 is not your host. Joining again has stopped.</source>
+        <translation>Der Computer unter %1 ist nicht dein Host. Neu verbinden beendet.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host no longer keeps your seat. Ask for the code to join again.</source>
+        <translation>Der Host hält dein Spiel nicht mehr offen. Frag nach dem Beitrittscode, um wieder beizutreten.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>This code has been tried five times. Ask the host for the code again.</source>
+        <translation>Dieser Code wurde fünfmal versucht. Frag den Host noch einmal nach dem Code.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection was lost, and your move was not sent. Joining again...</source>
+        <translation>Die Verbindung ist abgebrochen, dein Zug wurde nicht gesendet. Verbinde neu...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
 </context>
 <context>

@@ -399,6 +399,17 @@
         <extra-longest-part>65535</extra-longest-part>
         <extra-shown-in>Label7</extra-shown-in>
     </message>
+    <message>
+        <source>You sent the guest away</source>
+        <translation>Has echado al invitado</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1. Another guest was turned away</source>
+        <translation>Conectado desde %1. Se ha rechazado a otro invitado</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -513,6 +524,37 @@
         <translation>Partidas %1-%2 de %3:</translation>
         <extra-longest-part>100</extra-longest-part>
         <extra-shown-in>Label1</extra-shown-in>
+    </message>
+    <message>
+        <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
+        <translation>El anfitrión espera unos segundos tras un código incorrecto. Vuelve a intentarlo en un momento.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Another guest is already playing this game.</source>
+        <translation>Otro invitado ya está jugando esta partida.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The computer at %1 is not your host. Joining again has stopped.</source>
+        <translation>El equipo en %1 no es tu anfitrión. Se deja de reconectar.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host no longer keeps your seat. Ask for the code to join again.</source>
+        <translation>El anfitrión ya no te guarda el sitio. Pide el código de acceso para volver a unirte.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>This code has been tried five times. Ask the host for the code again.</source>
+        <translation>Este código se ha probado cinco veces. Pide de nuevo el código al anfitrión.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection was lost, and your move was not sent. Joining again...</source>
+        <translation>Se ha perdido la conexión y tu jugada no se ha enviado. Volviendo a conectar...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
 </context>
 <context>

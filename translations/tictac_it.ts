@@ -399,6 +399,17 @@
         <extra-longest-part>65535</extra-longest-part>
         <extra-shown-in>Label7</extra-shown-in>
     </message>
+    <message>
+        <source>You sent the guest away</source>
+        <translation>Hai cacciato l&apos;ospite</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1. Another guest was turned away</source>
+        <translation>Connesso da %1. Un altro ospite è stato respinto</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -513,6 +524,37 @@
         <translation>Partite %1-%2 di %3:</translation>
         <extra-longest-part>100</extra-longest-part>
         <extra-shown-in>Label1</extra-shown-in>
+    </message>
+    <message>
+        <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
+        <translation>L&apos;host aspetta qualche secondo dopo un codice sbagliato. Riprova tra un momento.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Another guest is already playing this game.</source>
+        <translation>Un altro ospite sta già giocando questa partita.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The computer at %1 is not your host. Joining again has stopped.</source>
+        <translation>Il computer a %1 non è il tuo host. Non mi ricollego più.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host no longer keeps your seat. Ask for the code to join again.</source>
+        <translation>L&apos;host non ti tiene più il posto. Chiedi il codice d&apos;accesso per unirti di nuovo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>This code has been tried five times. Ask the host for the code again.</source>
+        <translation>Questo codice è stato provato cinque volte. Chiedi di nuovo il codice all&apos;host.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection was lost, and your move was not sent. Joining again...</source>
+        <translation>La connessione è caduta e la tua mossa non è stata inviata. Mi ricollego...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
 </context>
 <context>

@@ -399,6 +399,17 @@
         <extra-longest-part>65535</extra-longest-part>
         <extra-shown-in>Label7</extra-shown-in>
     </message>
+    <message>
+        <source>You sent the guest away</source>
+        <translation>Je hebt de gast weggestuurd</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1. Another guest was turned away</source>
+        <translation>Verbonden vanaf %1. Een andere gast is geweigerd</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -513,6 +524,37 @@
         <translation>Spellen %1-%2 van %3:</translation>
         <extra-longest-part>100</extra-longest-part>
         <extra-shown-in>Label1</extra-shown-in>
+    </message>
+    <message>
+        <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
+        <translation>De host wacht een paar seconden na een verkeerde code. Probeer het zo meteen opnieuw.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Another guest is already playing this game.</source>
+        <translation>Er speelt al een andere gast mee in dit spel.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The computer at %1 is not your host. Joining again has stopped.</source>
+        <translation>De computer op %1 is niet je host. Opnieuw verbinden gestopt.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host no longer keeps your seat. Ask for the code to join again.</source>
+        <translation>De host houdt je plek niet meer vrij. Vraag de toegangscode om opnieuw mee te doen.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>This code has been tried five times. Ask the host for the code again.</source>
+        <translation>Deze code is vijf keer geprobeerd. Vraag de host opnieuw om de code.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection was lost, and your move was not sent. Joining again...</source>
+        <translation>De verbinding is verbroken en je zet is niet verstuurd. Opnieuw verbinden...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
 </context>
 <context>

@@ -399,6 +399,17 @@
         <extra-longest-part>65535</extra-longest-part>
         <extra-shown-in>Label7</extra-shown-in>
     </message>
+    <message>
+        <source>You sent the guest away</source>
+        <translation>Você expulsou o convidado</translation>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
+    <message>
+        <source>Joined from %1. Another guest was turned away</source>
+        <translation>Conectado de %1. Outro convidado foi recusado</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
+        <extra-shown-in>Label6</extra-shown-in>
+    </message>
 </context>
 <context>
     <name>FormJoin</name>
@@ -513,6 +524,37 @@
         <translation>Jogos %1-%2 de %3:</translation>
         <extra-longest-part>100</extra-longest-part>
         <extra-shown-in>Label1</extra-shown-in>
+    </message>
+    <message>
+        <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
+        <translation>O anfitrião espera alguns segundos depois de um código errado. Tente de novo daqui a pouco.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>Another guest is already playing this game.</source>
+        <translation>Outro convidado já está jogando este jogo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The computer at %1 is not your host. Joining again has stopped.</source>
+        <translation>O computador em %1 não é o seu anfitrião. A reconexão parou.</translation>
+        <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The host no longer keeps your seat. Ask for the code to join again.</source>
+        <translation>O anfitrião não guarda mais o seu lugar. Peça o código de acesso para entrar de novo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>This code has been tried five times. Ask the host for the code again.</source>
+        <translation>Este código já foi tentado cinco vezes. Peça o código ao anfitrião de novo.</translation>
+        <extra-shown-in>Label5</extra-shown-in>
+    </message>
+    <message>
+        <source>The connection was lost, and your move was not sent. Joining again...</source>
+        <translation>A conexão caiu e a sua jogada não foi enviada. Conectando de novo...</translation>
+        <extra-shown-in>Label5</extra-shown-in>
     </message>
 </context>
 <context>

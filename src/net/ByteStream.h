@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +25,8 @@ public:
     virtual bool Flush(int ms) = 0;
     virtual std::string PeerAddress() const = 0;
     virtual std::uint64_t BytesOnWire() const = 0;
+    // Bytes written that have not gone out yet: they pile up while the other side reads nothing.
+    virtual std::size_t Unsent() const = 0;
     // Runs `task` from the event loop soon after the current event, unless the stream is gone.
     virtual void Soon(std::function<void()> task) = 0;
 

@@ -4,6 +4,7 @@
 
 #include "net/FrameLink.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qtt::net {
@@ -39,15 +40,30 @@ FrameLink::~FrameLink() {
 void FrameLink::Send(std::string_view message) {
     if (closed_) return;
     if (message.size() > kMaxMessage) {
-        Hangup();
-        std::weak_ptr<int> guard = alive_;
-        stream_->Soon([guard, this] {
-            if (!guard.expired()) Report("a message larger than 64 KiB cannot be sent");
-        });
-        return;
+        return BreakSoon("a message larger than 64 KiB cannot be sent");
     }
     stream_->Write(Frame(message));
     lastSent_ = scheduler_.NowMs();
+    if (stream_->Unsent() > kMostUnsent) BreakSoon("the other seat reads nothing of what is sent");
+}
+
+void FrameLink::LimitIncoming(std::size_t perSecond, std::size_t burst) {
+    perSecond_ = perSecond;
+    burst_ = burst;
+    credit_ = static_cast<double>(burst);
+    credited_ = scheduler_.NowMs();
+}
+
+// A bucket of credit that fills at the rate allowed and holds a burst.
+bool FrameLink::WithinBudget(std::size_t bytes) {
+    if (perSecond_ == 0) return true;
+    const std::int64_t now = scheduler_.NowMs();
+    credit_ = std::min(static_cast<double>(burst_), credit_ + static_cast<double>(now - credited_) *
+                                                                  static_cast<double>(perSecond_) /
+                                                                  1000.0);
+    credited_ = now;
+    credit_ -= static_cast<double>(bytes);
+    return credit_ >= 0;
 }
 
 void FrameLink::Close() {
@@ -64,6 +80,7 @@ std::uint64_t FrameLink::BytesOnWire() const { return stream_->BytesOnWire(); }
 void FrameLink::Take(std::string_view bytes) {
     if (closed_) return;
     lastHeard_ = scheduler_.NowMs();
+    if (!WithinBudget(bytes.size())) return Break("the other seat sent more than a player does");
     reader_.Feed(bytes);
     DeliverWaiting();
 }
@@ -91,6 +108,8 @@ void FrameLink::KeepTalking() {
     if (now - lastSent_ >= kHeartbeatMs) {
         stream_->Write(Frame({}));
         lastSent_ = now;
+        if (stream_->Unsent() > kMostUnsent)
+            return Break("the other seat reads nothing of what is sent");
     }
     Plan(lastSent_ + kHeartbeatMs - now, &FrameLink::KeepTalking);
 }
@@ -122,6 +141,15 @@ void FrameLink::Break(const std::string& why) {
     if (closed_) return;
     Hangup();
     Report(why);
+}
+
+// From the event loop, so that a caller inside Send sees its link still standing.
+void FrameLink::BreakSoon(std::string why) {
+    Hangup();
+    std::weak_ptr<int> guard = alive_;
+    stream_->Soon([guard, this, why = std::move(why)] {
+        if (!guard.expired()) Report(why);
+    });
 }
 
 void FrameLink::Report(const std::string& why) {

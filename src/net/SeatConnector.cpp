@@ -19,7 +19,8 @@ namespace qtt::net {
 
 namespace {
 
-constexpr int kStallMs = 10000; // a host that has not let us in by then is given up
+constexpr int kStallMs = 10000;   // a host that has not let us in by then is given up
+constexpr int kRunsOfOneCode = 5; // runs of the key exchange a code may go into without a seat
 
 } // namespace
 
@@ -28,12 +29,14 @@ struct SeatConnector::Impl {
         : owner(owner), game(std::move(game)), scheduler(scheduler) {}
 
     void Join(const Address& where, const std::string& typedCode);
+    void Rejoin(const Address& where);
+    void Knock(const Address& address);
     void Cancel();
     void Secured();
     void Hear(std::string_view bytes);
     void Ended(const std::string& why);
     void Stalled();
-    void Joined();
+    void Joined(const std::string& seatKey);
     void Fail(JoinFailure failure, const std::string& detail);
     void FailSoon(JoinFailure failure, std::string detail);
 
@@ -42,6 +45,10 @@ struct SeatConnector::Impl {
     Scheduler& scheduler;
     std::string where;
     std::string code;
+    std::optional<SeatPass> pass; // from the last join; a return goes by it
+    bool returning = false;
+    std::string spentCode; // the code last given, and how many runs went without a seat
+    int runsOfCode = 0;
     std::unique_ptr<TlsStream> stream;
     FrameReader reader{kMaxHandshakeMessage};
     std::unique_ptr<GuestHandshake> handshake;
@@ -52,7 +59,6 @@ struct SeatConnector::Impl {
 
 void SeatConnector::Impl::Join(const Address& address, const std::string& typedCode) {
     Cancel();
-    const std::uint64_t id = ++attempt;
     where = address.host + " port " + std::to_string(address.port);
     const std::optional<std::string> digits = ReadJoinCode(typedCode);
     if (!digits) return FailSoon(JoinFailure::WrongCode, "a join code has six digits");
@@ -62,7 +68,31 @@ void SeatConnector::Impl::Join(const Address& address, const std::string& typedC
     if (!cpace::CryptoReady() || !QSslSocket::supportsSsl()) {
         return FailSoon(JoinFailure::Broken, "this computer offers no TLS");
     }
+    if (*digits == spentCode && runsOfCode >= kRunsOfOneCode) {
+        return FailSoon(JoinFailure::CodeSpent, "this code was tried five times");
+    }
+    if (*digits != spentCode) {
+        spentCode = *digits;
+        runsOfCode = 0;
+    }
     code = *digits;
+    returning = false;
+    Knock(address);
+}
+
+void SeatConnector::Impl::Rejoin(const Address& address) {
+    Cancel();
+    where = address.host + " port " + std::to_string(address.port);
+    if (!pass) return FailSoon(JoinFailure::SeatGone, "no seat was taken yet");
+    if (!cpace::CryptoReady() || !QSslSocket::supportsSsl()) {
+        return FailSoon(JoinFailure::Broken, "this computer offers no TLS");
+    }
+    returning = true;
+    Knock(address);
+}
+
+void SeatConnector::Impl::Knock(const Address& address) {
+    const std::uint64_t id = attempt;
     stream = TlsStream::Connect(address.host, address.port);
     stream->OnSecured = [this] { Secured(); };
     stream->OnBytes = [this](std::string_view bytes) { Hear(bytes); };
@@ -75,6 +105,7 @@ void SeatConnector::Impl::Join(const Address& address, const std::string& typedC
 
 void SeatConnector::Impl::Cancel() {
     ++attempt;
+    if (handshake && handshake->CodeGiven()) ++runsOfCode; // a run that seated nobody
     stream.reset();
     handshake.reset();
     reader = FrameReader(kMaxHandshakeMessage);
@@ -83,7 +114,15 @@ void SeatConnector::Impl::Cancel() {
 void SeatConnector::Impl::Secured() {
     const std::string certificate = stream->PeerCertificateSha256();
     if (certificate.empty()) return Fail(JoinFailure::Broken, "the host showed no certificate");
-    handshake = std::make_unique<GuestHandshake>(game, code, certificate);
+    if (returning) {
+        if (!pass) return Fail(JoinFailure::SeatGone, "no seat was taken yet");
+        if (certificate != pass->certificateSha256) {
+            return Fail(JoinFailure::NotTheHost, "another computer answers at " + where);
+        }
+        handshake = std::make_unique<GuestHandshake>(game, *pass);
+    } else {
+        handshake = std::make_unique<GuestHandshake>(game, code, certificate);
+    }
     stream->Write(Frame(handshake->Hello()));
 }
 
@@ -95,8 +134,10 @@ void SeatConnector::Impl::Hear(std::string_view bytes) {
         if (!step.reply.empty()) stream->Write(Frame(step.reply));
         switch (step.state) {
         case GuestHandshake::Step::State::Waiting: continue;
-        case GuestHandshake::Step::State::Joined: return Joined();
-        case GuestHandshake::Step::State::Failed: return Fail(step.failure, step.detail);
+        case GuestHandshake::Step::State::Joined: return Joined(step.seatKey);
+        case GuestHandshake::Step::State::Failed:
+            if (step.failure == JoinFailure::SeatGone) pass.reset();
+            return Fail(step.failure, step.detail);
         }
     }
     if (reader.Broken()) Fail(JoinFailure::Broken, "the host sent " + reader.Fault());
@@ -115,9 +156,12 @@ void SeatConnector::Impl::Stalled() {
     Fail(JoinFailure::Unreachable, "no answer from " + where);
 }
 
-void SeatConnector::Impl::Joined() {
+void SeatConnector::Impl::Joined(const std::string& seatKey) {
+    pass = SeatPass{stream->PeerCertificateSha256(), seatKey};
     auto link = std::make_unique<FrameLink>(std::move(stream), std::move(reader), scheduler);
+    handshake.reset();
     Cancel();
+    runsOfCode = 0;
     const auto handler = owner.OnJoined;
     if (handler) handler(std::move(link));
 }
@@ -147,6 +191,8 @@ SeatConnector::~SeatConnector() = default;
 void SeatConnector::Join(const Address& where, const std::string& code) {
     impl_->Join(where, code);
 }
+
+void SeatConnector::Rejoin(const Address& where) { impl_->Rejoin(where); }
 
 void SeatConnector::Cancel() { impl_->Cancel(); }
 

@@ -199,6 +199,10 @@ void TlsStream::Count() const {
 
 std::string TlsStream::PeerAddress() const { return peer_; }
 
+std::size_t TlsStream::Unsent() const {
+    return static_cast<std::size_t>(socket_->bytesToWrite() + socket_->encryptedBytesToWrite());
+}
+
 std::uint64_t TlsStream::BytesOnWire() const {
     Count();
     return bytesOnWire_ > 0 ? bytesOnWire_ : bytesPlain_;

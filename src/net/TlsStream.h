@@ -40,6 +40,7 @@ public:
     void Abort();
     std::string PeerAddress() const override;
     std::uint64_t BytesOnWire() const override;
+    std::size_t Unsent() const override;
     void Soon(std::function<void()> task) override;
 
     bool Secured() const { return secured_; }

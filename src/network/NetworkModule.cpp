@@ -26,29 +26,34 @@ public:
         listener_.OnWrongCode = [this](const std::string& peer) {
             if (OnWrongCode) OnWrongCode(peer);
         };
+        listener_.OnTurnedAway = [this](const std::string& peer) {
+            if (OnTurnedAway) OnTurnedAway(peer);
+        };
     }
     bool Listen(std::uint16_t port) override { return listener_.Listen(port); }
     std::uint16_t Port() const override { return listener_.Port(); }
     std::string Code() const override { return listener_.Code(); }
     void RenewCode() override { listener_.RenewCode(); }
     std::vector<std::string> Addresses() const override { return listener_.Addresses(); }
+    void Vacate(bool forget) override { listener_.Vacate(forget); }
 
 private:
     net::SeatListener listener_;
 };
 
 seat::JoinFailure Failure(net::JoinFailure failure) {
-    // clang-format off
-    struct Pair { net::JoinFailure from; seat::JoinFailure to; };
-    constexpr Pair kFailures[] = {
-        {net::JoinFailure::Unreachable, seat::JoinFailure::Unreachable},
-        {net::JoinFailure::WrongCode,   seat::JoinFailure::WrongCode},
-        {net::JoinFailure::Busy,        seat::JoinFailure::Busy},
-        {net::JoinFailure::OtherGame,   seat::JoinFailure::OtherGame},
-    };
-    // clang-format on
-    for (const Pair& pair : kFailures)
-        if (pair.from == failure) return pair.to;
+    switch (failure) {
+    case net::JoinFailure::Unreachable: return seat::JoinFailure::Unreachable;
+    case net::JoinFailure::WrongCode: return seat::JoinFailure::WrongCode;
+    case net::JoinFailure::Busy: return seat::JoinFailure::Busy;
+    case net::JoinFailure::OtherGame: return seat::JoinFailure::OtherGame;
+    case net::JoinFailure::Broken: return seat::JoinFailure::Broken;
+    case net::JoinFailure::Paused: return seat::JoinFailure::Paused;
+    case net::JoinFailure::Taken: return seat::JoinFailure::Taken;
+    case net::JoinFailure::NotTheHost: return seat::JoinFailure::NotTheHost;
+    case net::JoinFailure::SeatGone: return seat::JoinFailure::SeatGone;
+    case net::JoinFailure::CodeSpent: return seat::JoinFailure::CodeSpent;
+    }
     return seat::JoinFailure::Broken;
 }
 
@@ -65,6 +70,7 @@ public:
     void Join(const net::Address& where, const std::string& code) override {
         connector_.Join(where, code);
     }
+    void Rejoin(const net::Address& where) override { connector_.Rejoin(where); }
     void Cancel() override { connector_.Cancel(); }
 
 private:

@@ -5,8 +5,6 @@
 #include "seat/GuestSeat.h"
 #include "words/Words.h"
 
-#include <QTimer>
-
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "net/Address.h"
@@ -19,7 +17,8 @@
 namespace qtt::seat {
 namespace {
 
-// A dropped link is tried again this often, with the same code, until the player leaves.
+// A dropped link is tried again this often, by what the first join proved, until the player
+// leaves or the host turns the return away for good.
 constexpr int kRejoinMs = 2000;
 
 Phrase Why(JoinFailure failure, const std::string& where) {
@@ -34,13 +33,60 @@ Phrase Why(JoinFailure failure, const std::string& where) {
     case JoinFailure::Busy:
         //~ shown-in Label5
         return {GAME_TEXT("FormJoin", "The host is busy. Try again in a moment.")};
+    case JoinFailure::Paused:
+        //~ shown-in Label5
+        return {GAME_TEXT(
+            "FormJoin", "The host waits a few seconds after a wrong code. Try again in a moment.")};
+    case JoinFailure::Taken:
+        //~ shown-in Label5
+        return {GAME_TEXT("FormJoin", "Another guest is already playing this game.")};
     case JoinFailure::OtherGame:
         //~ shown-in Label5
         return {GAME_TEXT("FormJoin", "The host plays another version of the game.")};
+    case JoinFailure::NotTheHost:
+        //~ shown-in Label5
+        //~ longest-part [fd77:1234:5678:9abc::2]:47811
+        return {GAME_TEXT("FormJoin",
+                          "The computer at %1 is not your host. Joining again has stopped."),
+                {where}};
+    case JoinFailure::SeatGone:
+        //~ shown-in Label5
+        return {GAME_TEXT("FormJoin",
+                          "The host no longer keeps your seat. Ask for the code to join again.")};
+    case JoinFailure::CodeSpent:
+        //~ shown-in Label5
+        return {GAME_TEXT("FormJoin",
+                          "This code has been tried five times. Ask the host for the code again.")};
     case JoinFailure::Broken: break;
     }
     //~ shown-in Label5
     return {GAME_TEXT("FormJoin", "The connection failed.")};
+}
+
+// After a failure: where the player goes on typing, and whether a seated guest knocks again.
+struct Handling {
+    bool retypeCode; // else the address
+    bool knockAgain;
+};
+
+Handling HandlingOf(JoinFailure failure) {
+    switch (failure) {
+    // the code will not seat this guest: the player may type another
+    case JoinFailure::WrongCode:
+    case JoinFailure::Taken:
+    case JoinFailure::SeatGone:
+    case JoinFailure::CodeSpent: return {.retypeCode = true, .knockAgain = false};
+    // the code may be right, the door only shut a moment
+    case JoinFailure::Busy:
+    case JoinFailure::Paused: return {.retypeCode = true, .knockAgain = true};
+    // not this game there: the address is where to look
+    case JoinFailure::OtherGame:
+    case JoinFailure::NotTheHost: return {.retypeCode = false, .knockAgain = false};
+    // the line: the address, or a later knock
+    case JoinFailure::Unreachable:
+    case JoinFailure::Broken: break;
+    }
+    return {.retypeCode = false, .knockAgain = true};
 }
 
 std::string Digits(const std::string& typed) {
@@ -54,13 +100,14 @@ std::string Digits(const std::string& typed) {
 
 struct GuestSeat::Impl {
     Impl(const SharedWindows& shared, const Network& network, std::function<void(bool)> music,
-         std::function<void()> done)
-        : finder(network.FindGames()), knock(network.MakeKnock(shared.Fingerprint())),
+         std::function<void()> done, net::Scheduler& clock)
+        : clock(clock), finder(network.FindGames()), knock(network.MakeKnock(shared.Fingerprint())),
           mirror(shared, GuestMirror::Seat{.send = [this](const Input& in) { Send(in); },
                                            .leave = [this] { Leave(); },
                                            .music = music}),
           music(std::move(music)), done(std::move(done)) {}
 
+    net::Scheduler& clock;
     JoinWindow window;
     std::unique_ptr<Finder> finder;
     std::unique_ptr<Knock> knock;
@@ -72,11 +119,20 @@ struct GuestSeat::Impl {
     net::Address where;
     std::string code;
     bool seated = false; // once in, a dropped link is joined again
-    Playout playout{net::EventLoopScheduler(), [this](const Message& m) { Show(m); }};
+    Playout playout{clock, [this](const Message& m) { Show(m); }};
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     void Send(const Input& input) {
-        if (link) link->Send(Encode(Message{.kind = Message::Kind::Inputs, .inputs = {input}}));
+        if (link) {
+            link->Send(Encode(Message{.kind = Message::Kind::Inputs, .inputs = {input}}));
+            return;
+        }
+        // The board still shows the last picture: the player is told the move went nowhere.
+        if (!seated) return;
+        //~ shown-in Label5
+        window.status.SetCaption(GAME_TEXT(
+            "FormJoin", "The connection was lost, and your move was not sent. Joining again..."));
+        window.Show();
     }
 
     void ListFound() { window.ShowFound(finder->Games()); }
@@ -113,19 +169,26 @@ struct GuestSeat::Impl {
         link = std::move(joined);
         seated = true;
         playout.Clear();
+        code.clear(); // a return goes by what this join proved
         link->OnMessage = [this](std::string_view bytes) { Heard(bytes); };
         link->OnClosed = [this](const std::string&) { Dropped(); };
         window.FinishUnload();
     }
 
     void Failed(JoinFailure failure) {
-        if (seated) { // still in the game: knock again until the host answers
+        const Handling handling = HandlingOf(failure);
+        if (seated && handling.knockAgain) { // still in the game: knock until the host answers
             RejoinLater();
             return;
         }
+        if (seated) { // the way back is shut: the old board is no game any more
+            seated = false;
+            mirror.Clear();
+            window.Show();
+        }
         window.status.SetCaption(Why(failure, Where()));
         window.join.SetEnabled(true);
-        (failure == JoinFailure::WrongCode ? window.code : window.address).SetFocus();
+        (handling.retypeCode ? window.code : window.address).SetFocus();
     }
 
     void Heard(std::string_view bytes) {
@@ -167,8 +230,8 @@ struct GuestSeat::Impl {
     }
 
     void RejoinLater() {
-        QTimer::singleShot(kRejoinMs, [this, alive = std::weak_ptr<bool>(alive)] {
-            if (!alive.expired() && seated && !link && !farewell) knock->Join(where, code);
+        clock.After(kRejoinMs, [this, alive = std::weak_ptr<bool>(alive)] {
+            if (!alive.expired() && seated && !link && !farewell) knock->Rejoin(where);
         });
     }
 
@@ -204,8 +267,10 @@ struct GuestSeat::Impl {
 };
 
 GuestSeat::GuestSeat(const SharedWindows& shared, const Network& network,
-                     std::function<void(bool)> music, std::function<void()> done)
-    : impl_(std::make_unique<Impl>(shared, network, std::move(music), std::move(done))) {
+                     std::function<void(bool)> music, std::function<void()> done,
+                     net::Scheduler* clock)
+    : impl_(std::make_unique<Impl>(shared, network, std::move(music), std::move(done),
+                                   clock != nullptr ? *clock : net::EventLoopScheduler())) {
     Impl& s = *impl_;
     s.finder->OnChanged = [&s] { s.ListFound(); };
     s.knock->OnJoined = [&s](std::unique_ptr<net::Link> link) { s.Joined(std::move(link)); };
@@ -216,6 +281,8 @@ GuestSeat::GuestSeat(const SharedWindows& shared, const Network& network,
 }
 
 GuestSeat::~GuestSeat() = default;
+
+JoinWindow& GuestSeat::Window() { return impl_->window; }
 
 void GuestSeat::Start(const std::string& address) {
     Impl& s = *impl_;

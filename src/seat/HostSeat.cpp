@@ -6,7 +6,7 @@
 #include "words/Words.h"
 
 #include <QAbstractEventDispatcher>
-#include <chrono>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -41,42 +41,58 @@ std::string GameName() {
 } // namespace
 
 struct HostSeat::Impl {
-    Impl(const SharedWindows& shared, const Network& network)
-        : network(network), mirror(shared), door(network.OpenDoor(shared.Fingerprint())) {}
+    Impl(const SharedWindows& shared, const Network& network, net::Scheduler& clock)
+        : network(network), clock(clock), mirror(shared),
+          door(network.OpenDoor(shared.Fingerprint())) {}
 
     const Network& network;
+    net::Scheduler& clock;
     HostMirror mirror;
     std::unique_ptr<Door> door;
     std::unique_ptr<Announcement> announcement;
     std::unique_ptr<HostWindow> window;
     std::unique_ptr<net::Link> guest;
     QMetaObject::Connection rest;
-    std::chrono::steady_clock::time_point second{};
+    std::optional<std::int64_t> second; // when this second of inputs began
     int inputsThisSecond = 0;
-    Gathering gathering{net::EventLoopScheduler(), [this](std::string_view changes) {
+    Gathering gathering{clock, [this](std::string_view changes) {
                             if (guest) guest->Send(changes);
                         }};
     bool answering = false; // the guest's input is being acted on
     // Deferred inputs that outlive the seat check this first.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
+    // A guest sat down, or the seated one came back: the door lets in no one else meanwhile, so
+    // a link already here is that guest's own, dead or dying.
     void Seat(std::unique_ptr<net::Link> link) {
-        if (guest) guest->Close(); // the same code again: a guest coming back
+        if (guest) {
+            guest->Close();
+            Defer([old = std::shared_ptr<net::Link>(std::move(guest))] {});
+        }
         guest = std::move(link);
         guest->OnMessage = [this](std::string_view bytes) { Heard(bytes); };
-        guest->OnClosed = [this](const std::string&) { Unseat(); };
+        guest->OnClosed = [this](const std::string&) { Unseat(Gone::Dropped); };
         gathering.Drop();
         mirror.SetGathering(true);
         guest->Send(mirror.Snapshot());
         window->ShowGuest(guest->PeerAddress());
     }
 
-    void Unseat() {
+    // How a guest left the seat: only one whose line dropped may come back without the code.
+    enum class Gone : std::uint8_t { Dropped, Left, SentAway };
+
+    void Unseat(Gone how) {
         gathering.Drop();
         mirror.SetGathering(false);
         // The link may be inside its own callback: it goes once that is over.
+        if (guest) guest->Close();
         Defer([link = std::shared_ptr<net::Link>(std::move(guest))] {});
-        window->ShowGuestLeft();
+        door->Vacate(how != Gone::Dropped);
+        switch (how) {
+        case Gone::Dropped:
+        case Gone::Left: window->ShowGuestLeft(); return;
+        case Gone::SentAway: window->ShowGuestSentAway(); return;
+        }
     }
 
     void SendAway() {
@@ -84,11 +100,14 @@ struct HostSeat::Impl {
         gathering.SendWaiting();
         guest->Send(
             Encode(Message{.kind = Message::Kind::Farewell, .farewell = Farewell::SentAway}));
-        guest->Close();
-        Unseat();
+        Unseat(Gone::SentAway);
         // The code the guest knows opens the door no more.
         door->RenewCode();
         window->ShowCode(door->Code());
+    }
+
+    void TurnedAway() {
+        if (guest) window->ShowTurnedAway(guest->PeerAddress());
     }
 
     // The host's game is over: the guest hears it before the program ends. No event loop is left
@@ -110,30 +129,39 @@ struct HostSeat::Impl {
     }
 
     bool WithinRate() {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - second >= std::chrono::seconds(1)) {
+        const std::int64_t now = clock.NowMs();
+        if (!second || now - *second >= 1000) {
             second = now;
             inputsThisSecond = 0;
         }
         return ++inputsThisSecond <= kInputsPerSecond;
     }
 
+    // The control that, clicked at the guest's seat, leaves: the guest's own program says so
+    // with a Leaving, but the host never lets it end the host's game.
+    bool Leaves(const Input& input) const {
+        const Form* form = mirror.Window(input.window);
+        const SharedWindows& shared = mirror.Shared();
+        if (form == nullptr || form->Name() != shared.leaveWindow) return false;
+        // The main window's close box ends the game at the host: from the guest it is leaving.
+        if (input.act == Act::Close) return true;
+        if (input.act != Act::Click) return false;
+        const auto& controls = form->Controls();
+        return input.control < controls.size() &&
+               controls[input.control]->Name() == shared.leaveControl;
+    }
+
     void Heard(std::string_view bytes) {
         const auto message = Decode(bytes);
         if (!message ||
             (message->kind != Message::Kind::Inputs && message->kind != Message::Kind::Leaving)) {
-            guest->Close(); // not a guest of this game: harm nothing, hear no more
-            Unseat();
-            return;
+            return Unseat(Gone::Left); // not a guest of this game: harm nothing, hear no more
         }
-        if (message->kind == Message::Kind::Leaving) {
-            guest->Close();
-            Unseat();
-            return;
-        }
+        if (message->kind == Message::Kind::Leaving) return Unseat(Gone::Left);
         // Each input is an event of its own, as a click of the host's mouse would be: an attack
         // that waits inside one never holds back the next, nor acts on it before its time.
         for (const Input& input : message->inputs) {
+            if (Leaves(input)) return Unseat(Gone::Left);
             if (!WithinRate()) break;
             Defer([this, input, alive = std::weak_ptr<bool>(alive)] {
                 if (alive.expired()) return;
@@ -144,8 +172,9 @@ struct HostSeat::Impl {
     }
 };
 
-HostSeat::HostSeat(const SharedWindows& shared, const Network& network)
-    : impl_(std::make_unique<Impl>(shared, network)) {
+HostSeat::HostSeat(const SharedWindows& shared, const Network& network, net::Scheduler* clock)
+    : impl_(std::make_unique<Impl>(shared, network,
+                                   clock != nullptr ? *clock : net::EventLoopScheduler())) {
     InstallOnlooker(&impl_->mirror);
 }
 
@@ -155,6 +184,8 @@ HostSeat::~HostSeat() {
     InstallOnlooker(nullptr);
     impl_->GameOver();
 }
+
+HostWindow* HostSeat::Window() { return impl_->window.get(); }
 
 bool HostSeat::Open(std::uint16_t port) {
     Impl& s = *impl_;
@@ -172,6 +203,7 @@ bool HostSeat::Open(std::uint16_t port) {
     s.door->OnSeated = [&s](std::unique_ptr<net::Link> link) { s.Seat(std::move(link)); };
     s.door->OnNewCode = [&s](const std::string& code) { s.window->ShowCode(code); };
     s.door->OnWrongCode = [&s](const std::string& peer) { s.window->ShowWrongCode(peer); };
+    s.door->OnTurnedAway = [&s](const std::string&) { s.TurnedAway(); };
     // The guest's screen follows whenever the host's loop is about to rest: one message per
     // step of an animation, never one per change.
     s.rest = QObject::connect(QAbstractEventDispatcher::instance(),

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "net/Scheduler.h"
+#include "seat/HostWindow.h"
 #include "seat/Network.h"
 #include "seat/SharedWindows.h"
 
@@ -15,7 +17,8 @@ namespace qtt::seat {
 // plays on them. Only made when the player asked to host.
 class HostSeat {
 public:
-    HostSeat(const SharedWindows& shared, const Network& network);
+    // Without a clock the event loop's timers are used.
+    HostSeat(const SharedWindows& shared, const Network& network, net::Scheduler* clock = nullptr);
     ~HostSeat(); // the guest is told the game is over
     HostSeat(const HostSeat&) = delete;
     HostSeat& operator=(const HostSeat&) = delete;
@@ -23,6 +26,8 @@ public:
     // Opens the door on the port and shows the seat's window; false when it cannot be opened
     // (the player is told why).
     bool Open(std::uint16_t port);
+    // The seat's window as the host's player sees it, once open.
+    HostWindow* Window();
 
 private:
     struct Impl;

@@ -110,6 +110,20 @@ void HostWindow::ShowGuestLeft() {
     sendAway.SetEnabled(false);
 }
 
+void HostWindow::ShowGuestSentAway() {
+    //~ shown-in Label6
+    guest.SetCaption(GAME_TEXT("FormHost", "You sent the guest away"));
+    sendAway.SetEnabled(false);
+}
+
+// The seated guest plays on; the host hears that another tried to take the seat.
+void HostWindow::ShowTurnedAway(const std::string& guestFrom) {
+    //~ shown-in Label6
+    //~ longest-part [fd77:1234:5678:9abc::2]
+    guest.SetCaption(Phrase{GAME_TEXT("FormHost", "Joined from %1. Another guest was turned away"),
+                            {guestFrom}});
+}
+
 void HostWindow::ShowWrongCode(const std::string& from) {
     //~ shown-in Label6
     //~ longest-part [fd77:1234:5678:9abc::2]

@@ -22,6 +22,8 @@ public:
     void ShowNobody();
     void ShowGuest(const std::string& from);
     void ShowGuestLeft();
+    void ShowGuestSentAway();
+    void ShowTurnedAway(const std::string& guestFrom);
     void ShowWrongCode(const std::string& from);
 
     Label& code = GetLabel("Label2", "joinCode");

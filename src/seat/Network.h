@@ -19,7 +19,8 @@ namespace qtt::seat {
 // directory) come in a module loaded only when a player hosts or joins, so the game played at
 // one computer starts and runs without them.
 
-// The host's door: guests that prove the join code come in through it.
+// The host's door: guests that prove the join code come in through it, one at a time in the
+// seat; a seated guest whose link dropped comes back through it without the code.
 class Door {
 public:
     virtual ~Door() = default;
@@ -28,18 +29,37 @@ public:
     virtual std::string Code() const = 0;
     virtual void RenewCode() = 0;
     virtual std::vector<std::string> Addresses() const = 0;
+    // The seated guest's link is gone; with `forget` it left or was sent away, and cannot come
+    // back without the code.
+    virtual void Vacate(bool forget) = 0;
+    // A guest sat down, or the seated one came back on a new link.
     std::function<void(std::unique_ptr<net::Link>)> OnSeated;
     std::function<void(const std::string& code)> OnNewCode;
     std::function<void(const std::string& peer)> OnWrongCode;
+    // Someone with the code was refused: the seat is taken.
+    std::function<void(const std::string& peer)> OnTurnedAway;
 };
 
-enum class JoinFailure : std::uint8_t { Unreachable, WrongCode, Busy, OtherGame, Broken };
+enum class JoinFailure : std::uint8_t {
+    Unreachable,
+    WrongCode,
+    Busy,
+    OtherGame,
+    Broken,
+    Paused,     // a wrong code came from this computer a moment ago
+    Taken,      // another guest is playing
+    NotTheHost, // on a return, another computer answers at the address
+    SeatGone,   // on a return, the host keeps no seat for this guest
+    CodeSpent,  // this code was tried five times
+};
 
 // The guest's knock at a host's door.
 class Knock {
 public:
     virtual ~Knock() = default;
     virtual void Join(const net::Address& where, const std::string& code) = 0;
+    // Back to the host last joined, by what that join proved.
+    virtual void Rejoin(const net::Address& where) = 0;
     virtual void Cancel() = 0;
     std::function<void(std::unique_ptr<net::Link>)> OnJoined;
     std::function<void(JoinFailure)> OnFailed;
@@ -80,7 +100,7 @@ struct Network {
 const Network* NetworkInModule(std::string& error);
 
 // What the module offers, found by the name "qtt_network_module".
-inline constexpr int kNetworkModuleVersion = 1;
+inline constexpr int kNetworkModuleVersion = 2;
 struct NetworkModuleApi {
     int version;
     const Network* network;

@@ -35,8 +35,8 @@ SHOP_TITLE_DE = "Was kaufen?"
 ENABLED = {"enabled", "sensitive"}
 EMPTY_BOARD = [""] * 9
 RESET_TIMEOUT = 5
-# A side not heard from for 8 s is gone; a few seconds more on a busy machine.
-SILENCE_TIMEOUT = 20
+# A side not heard from for 15 s is gone; a few seconds more on a busy machine.
+SILENCE_TIMEOUT = 25
 # The host refuses every knock for 2 s after a wrong code. The guest hears of the wrong code
 # after the pause has begun, so this long after that the door is open again.
 PAUSE_AFTER_WRONG_CODE = 2.2
@@ -46,7 +46,7 @@ VIRUS_CLIENT_HEIGHT = 307
 WARFARE_CLIENT_WIDTH = 529
 
 WRONG_CODE = "That is not the code of this game."
-BUSY = "The host is busy. Try again in a moment."
+PAUSED = "The host waits a few seconds after a wrong code. Try again in a moment."
 LOST = "The connection was lost. Joining again..."
 NOBODY = "Nobody has joined yet"
 LEFT = "The other seat left"
@@ -472,7 +472,7 @@ class WrongCodes(SeatsTestCase):
 
         knock(wrong, WRONG_CODE)
         # At once again: the door is shut for a moment.
-        knock(wrong, BUSY)
+        knock(wrong, PAUSED)
         host.wait_live_line(HOST_TITLE, wrong_code_from(here))
         self.assertEqual(self.code(host), code)
         for _ in range(4):
@@ -484,7 +484,8 @@ class WrongCodes(SeatsTestCase):
         time.sleep(PAUSE_AFTER_WRONG_CODE)
         knock(code, WRONG_CODE)
         self.assertEqual(self.code(host), new_code)
-        time.sleep(PAUSE_AFTER_WRONG_CODE)
+        # Past five wrong codes from one computer, each pause is twice the last.
+        time.sleep(2 * PAUSE_AFTER_WRONG_CODE)
         self.knock(guest, new_code)
         guest.wait_main_window()
         host.wait_live_line(HOST_TITLE, joined_from(here))
@@ -499,7 +500,7 @@ class WrongCodes(SeatsTestCase):
 class CableCut(SeatsTestCase):
     """The cable pulled out and plugged back in: the guest joins again by itself."""
 
-    def test_the_guest_comes_back_with_the_same_code_to_the_game_as_it_is_now(self):
+    def test_the_guest_comes_back_to_the_game_as_it_is_now(self):
         pair = self.computers()
         host = self.host(pair)
         code = self.code(host)

@@ -76,13 +76,63 @@ TEST_F(FrameLinkTest, MessageSplitAcrossReadsIsDeliveredOnce) {
     EXPECT_EQ(received[1], (std::vector<std::string>{"split", "next"}));
 }
 
-TEST_F(FrameLinkTest, SideSilentForEightSecondsIsGone) {
+TEST_F(FrameLinkTest, SideSilentForFifteenSecondsIsGone) {
     pipe.Cut(0); // a pulled cable: nothing of the first side arrives any more
-    Run(7000);
+    Run(14000);
     EXPECT_TRUE(closedWhy[1].empty());
     Run(1000);
     EXPECT_EQ(closedWhy[1], std::vector<std::string>{"the other seat is gone"});
     EXPECT_TRUE(pipe.Closed(1));
+}
+
+// Packets lost for 5 s while the links stay up: TCP's retransmissions, each waiting twice as long
+// as the one before, bring the first bytes after the outage as late as twice its length plus a
+// heartbeat. The link rides that out.
+TEST_F(FrameLinkTest, FiveSecondOutageIsNoDrop) {
+    Run(1000);
+    pipe.Hold(0, true);
+    pipe.Hold(1, true);
+    Run(12000); // 2 x 5 s, and the heartbeat the outage swallowed
+    pipe.Hold(0, false);
+    pipe.Hold(1, false);
+    pipe.Pump();
+    links[0]->Send("after the outage");
+    Run(2000);
+    EXPECT_TRUE(closedWhy[0].empty());
+    EXPECT_TRUE(closedWhy[1].empty());
+    EXPECT_EQ(received[1], std::vector<std::string>{"after the outage"});
+}
+
+// What a side may send to a link that limits it: a burst, then the rate; past it the link
+// breaks, as it does for a side that reads nothing of what it is sent.
+TEST_F(FrameLinkTest, LinkBreaksPastItsBudgetOrItsQueue) {
+    links[1]->LimitIncoming(1000, 4000);
+    const std::string hundred(96, 'p'); // a frame of 100 bytes
+    for (int i = 0; i < 40; ++i) links[0]->Send(hundred);
+    pipe.Pump(); // the burst
+    for (int second = 0; second < 5; ++second) {
+        for (int i = 0; i < 10; ++i) links[0]->Send(hundred);
+        Run(1000); // the rate
+    }
+    EXPECT_TRUE(closedWhy[1].empty());
+    EXPECT_EQ(received[1].size(), 90u);
+    for (int i = 0; i < 20; ++i) links[0]->Send(hundred);
+    pipe.Pump();
+    EXPECT_EQ(closedWhy[1],
+              std::vector<std::string>{"the other seat sent more than a player does"});
+
+    // The first side's messages stay in flight, as to a guest that never reads.
+    MemoryPipe other;
+    ManualScheduler clock;
+    FrameLink link(other.TakeFirst(), FrameReader(kMaxMessage), clock);
+    std::vector<std::string> why;
+    link.OnClosed = [&](const std::string& reason) { why.push_back(reason); };
+    other.Hold(0, true);
+    const std::string step(1000, 's');
+    for (std::size_t sent = 0; sent <= kMostUnsent; sent += step.size()) link.Send(step);
+    EXPECT_TRUE(why.empty()); // not from inside Send
+    other.Pump();
+    EXPECT_EQ(why, std::vector<std::string>{"the other seat reads nothing of what is sent"});
 }
 
 TEST_F(FrameLinkTest, HeartbeatFollowsTwoSecondsOfTheSidesOwnSilence) {

@@ -103,9 +103,11 @@ TEST_F(HandshakeTest, GuestTellsEachRefusalApart) {
     // clang-format off
     const struct { Refusal refusal; JoinFailure failure; } kCases[] = {
         {Refusal::Busy,      JoinFailure::Busy},
-        {Refusal::Paused,    JoinFailure::Busy},
+        {Refusal::Paused,    JoinFailure::Paused},
         {Refusal::OtherGame, JoinFailure::OtherGame},
         {Refusal::WrongCode, JoinFailure::WrongCode},
+        {Refusal::Taken,     JoinFailure::Taken},
+        {Refusal::NoSeat,    JoinFailure::SeatGone},
     };
     // clang-format on
     for (const auto& c : kCases) {
@@ -153,6 +155,62 @@ TEST_F(HandshakeTest, HostDropsMessagesOutOfTurnOrMisshapen) {
         for (const std::string& message : c.messages) step = host.Receive(message);
         EXPECT_EQ(step.state, HostState::Broken) << c.what;
         EXPECT_TRUE(step.reply.empty()) << c.what;
+    }
+}
+
+// Both sides hold the same seat key after a join by the code, and a return proves it without
+// the code; a proof from another run, or another key, opens nothing.
+TEST_F(HandshakeTest, SeatedGuestReturnsByTheSeatKey) {
+    GuestHandshake guest(kGame, "123456", kCertificate);
+    SeatState seat;
+    HostHandshake host(kGame, "123456", kCertificate, &seat);
+    const Outcome joined = Exchange(guest, host);
+    ASSERT_EQ(joined.host.state, HostState::Seated);
+    ASSERT_EQ(joined.guest.seatKey.size(), kSeatKeyBytes);
+    EXPECT_EQ(joined.guest.seatKey, joined.host.seatKey);
+    seat = {.taken = true, .key = joined.host.seatKey};
+
+    // The code on the host's side has changed since: a return needs none.
+    GuestHandshake back(kGame, SeatPass{kCertificate, joined.guest.seatKey});
+    HostHandshake again(kGame, "999999", kCertificate, &seat);
+    const Outcome returned = Exchange(back, again);
+    EXPECT_EQ(returned.host.state, HostState::Returned);
+    EXPECT_EQ(returned.guest.state, GuestState::Joined);
+    EXPECT_FALSE(back.CodeGiven());
+
+    GuestHandshake stranger(kGame, SeatPass{kCertificate, std::string(kSeatKeyBytes, 'k')});
+    HostHandshake door(kGame, "999999", kCertificate, &seat);
+    const Outcome refused = Exchange(stranger, door);
+    EXPECT_EQ(refused.host.state, HostState::Refused);
+    EXPECT_EQ(refused.guest.failure, JoinFailure::SeatGone);
+
+    // A proof heard in one run is no proof in the next: each has its own sid.
+    GuestHandshake replayed(kGame, SeatPass{kCertificate, joined.guest.seatKey});
+    HostHandshake first(kGame, "999999", kCertificate, &seat);
+    const std::string proof = replayed.Receive(first.Receive(replayed.Hello()).reply).reply;
+    HostHandshake second(kGame, "999999", kCertificate, &seat);
+    second.Receive(replayed.Hello());
+    EXPECT_EQ(second.Receive(proof).state, HostState::Refused);
+}
+
+// A code join while a guest sits, or from a place that is pausing, is refused before the
+// code is tried: it is no guess, and costs the host no key exchange.
+TEST_F(HandshakeTest, CodeIsNotTriedWhileTheSeatIsTakenOrThePlacePauses) {
+    const struct {
+        SeatState seat;
+        bool paused;
+        JoinFailure failure;
+    } kCases[] = {
+        {{.taken = true, .key = std::string(kSeatKeyBytes, 'k')}, false, JoinFailure::Taken},
+        {{}, true, JoinFailure::Paused},
+    };
+    for (const auto& c : kCases) {
+        GuestHandshake guest(kGame, "123456", kCertificate);
+        HostHandshake host(kGame, "123456", kCertificate, &c.seat, c.paused);
+        const Outcome outcome = Exchange(guest, host);
+        EXPECT_EQ(outcome.host.state, HostState::Refused);
+        EXPECT_EQ(outcome.guest.failure, c.failure) << outcome.guest.detail;
+        EXPECT_FALSE(guest.CodeGiven()); // no guess for whoever answered
     }
 }
 

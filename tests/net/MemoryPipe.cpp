@@ -4,6 +4,8 @@
 
 #include "MemoryPipe.h"
 
+#include <algorithm>
+
 namespace qtt::net::test {
 
 class MemoryPipe::End final : public ByteStream {
@@ -22,6 +24,12 @@ public:
     bool Flush(int) override { return true; }
     std::string PeerAddress() const override { return side_ == 0 ? "second end" : "first end"; }
     std::uint64_t BytesOnWire() const override { return 0; }
+    std::size_t Unsent() const override {
+        std::size_t unsent = 0;
+        for (const Delivery& delivery : pipe_.inFlight_)
+            if (delivery.to != side_) unsent += delivery.bytes.size();
+        return unsent;
+    }
     void Soon(std::function<void()> task) override {
         pipe_.tasks_.emplace_back(alive_, std::move(task));
     }
@@ -58,15 +66,19 @@ void MemoryPipe::Hangup(int to) {
 }
 
 void MemoryPipe::Pump() {
-    while (!inFlight_.empty() || !tasks_.empty()) {
+    for (;;) {
         if (!tasks_.empty()) {
             auto [alive, task] = std::move(tasks_.front());
             tasks_.pop_front();
             if (!alive.expired()) task();
             continue;
         }
-        Delivery delivery = std::move(inFlight_.front());
-        inFlight_.pop_front();
+        // The first delivery from an end not held; the held ones keep their order.
+        const auto next = std::find_if(inFlight_.begin(), inFlight_.end(),
+                                       [this](const Delivery& d) { return !held_[1 - d.to]; });
+        if (next == inFlight_.end()) return;
+        Delivery delivery = std::move(*next);
+        inFlight_.erase(next);
         End* end = ends_[delivery.to];
         // A closed end reads nothing more, as a closed socket would.
         if (end == nullptr || closed_[delivery.to]) continue;

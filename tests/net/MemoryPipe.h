@@ -34,6 +34,9 @@ public:
     void Inject(int from, std::string bytes);
     // From now on, what `from` writes is lost.
     void Cut(int from) { cut_[from] = true; }
+    // While held, what `from` writes stays in flight, as over a line that loses packets while
+    // the links stay up; let go, it arrives.
+    void Hold(int from, bool held) { held_[from] = held; }
     // The other side hangs up on end `to`.
     void Hangup(int to);
     bool Closed(int end) const { return closed_[end]; }
@@ -51,6 +54,7 @@ private:
     std::deque<Delivery> inFlight_;
     std::deque<std::pair<std::weak_ptr<int>, std::function<void()>>> tasks_;
     bool cut_[2] = {false, false};
+    bool held_[2] = {false, false};
     bool closed_[2] = {false, false};
     std::size_t written_[2] = {0, 0};
 };

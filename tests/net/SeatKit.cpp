@@ -55,9 +55,7 @@ void LinkLog::Watch(Link& link) {
     link.OnClosed = [this](const std::string& why) { closed.push_back(why); };
 }
 
-JoinResult JoinLoopback(std::uint16_t port, const std::string& code, Scheduler& clock,
-                        const GameIdentity& game) {
-    SeatConnector guest(game, &clock);
+JoinResult Await(SeatConnector& guest, const std::function<void()>& start) {
     JoinResult result;
     bool done = false;
     guest.OnJoined = [&](std::unique_ptr<Link> link) {
@@ -69,26 +67,39 @@ JoinResult JoinLoopback(std::uint16_t port, const std::string& code, Scheduler& 
         result.detail = detail;
         done = true;
     };
-    guest.Join({"127.0.0.1", port}, code);
+    start();
     EXPECT_TRUE(WaitFor([&] { return done; })) << "the join never ended";
+    guest.OnJoined = nullptr;
+    guest.OnFailed = nullptr;
     return result;
+}
+
+JoinResult JoinLoopback(std::uint16_t port, const std::string& code, Scheduler& clock,
+                        const GameIdentity& game) {
+    SeatConnector guest(game, &clock);
+    return Await(guest, [&] { guest.Join({"127.0.0.1", port}, code); });
 }
 
 TestHost::TestHost() {
     listener.OnSeated = [this](std::unique_ptr<Link> link) { seated.push_back(std::move(link)); };
     listener.OnWrongCode = [this](const std::string& peer) { wrongCodes.push_back(peer); };
     listener.OnNewCode = [this](const std::string& code) { newCodes.push_back(code); };
+    listener.OnTurnedAway = [this](const std::string& peer) { turnedAway.push_back(peer); };
 }
 
-RawGuest::RawGuest(std::uint16_t port, QSsl::SslProtocol protocol) {
+RawGuest::RawGuest(std::uint16_t port, QSsl::SslProtocol protocol, const char* from) {
     QSslConfiguration tls = GuestTls();
     tls.setProtocol(protocol);
     socket.setSslConfiguration(tls);
+    socket.bind(QHostAddress(QString::fromLatin1(from)));
     socket.connectToHostEncrypted("127.0.0.1", port);
 }
 
 bool RawGuest::WaitSecured() {
-    return WaitFor([this] { return socket.isEncrypted(); });
+    WaitFor([this] {
+        return socket.isEncrypted() || socket.state() == QAbstractSocket::UnconnectedState;
+    });
+    return socket.isEncrypted();
 }
 
 bool RawGuest::WaitGone() {
@@ -104,6 +115,24 @@ std::optional<std::string> RawGuest::NextMessage(FrameReader& reader) {
         return message || socket.state() != QAbstractSocket::ConnectedState;
     });
     return message;
+}
+
+std::optional<std::string> RawGuest::Begin(const std::string& code) {
+    if (!WaitSecured()) return std::nullopt;
+    const QByteArray der = socket.peerCertificate().toDer();
+    GuestHandshake handshake(kGame, code,
+                             cpace::Sha256(std::string_view(der.constData(), der.size())));
+    socket.write(QByteArray::fromStdString(Frame(handshake.Hello())));
+    FrameReader reader(kMaxHandshakeMessage);
+    std::string reply;
+    for (int step = 0; step < 2; ++step) { // the welcome, then the host's share
+        const std::optional<std::string> message = NextMessage(reader);
+        if (!message) return std::nullopt;
+        reply = handshake.Receive(*message).reply;
+        if (reply.empty()) return std::nullopt;
+        if (step == 0) socket.write(QByteArray::fromStdString(Frame(reply)));
+    }
+    return reply;
 }
 
 bool RawGuest::Join(const std::string& code) {

@@ -49,6 +49,11 @@ struct JoinResult {
 // Joins `port` on the loopback and waits for the outcome.
 JoinResult JoinLoopback(std::uint16_t port, const std::string& code, Scheduler& clock,
                         const GameIdentity& game = kGame);
+// Starts a join or a return on `guest` and waits for its outcome.
+JoinResult Await(SeatConnector& guest, const std::function<void()>& start);
+
+// A second address of the loopback: another computer, as far as the door can tell.
+inline constexpr const char* kElsewhere = "127.0.0.2";
 
 // A host on a hand-turned clock, with a log of what it reported.
 class TestHost {
@@ -59,17 +64,22 @@ public:
     std::vector<std::unique_ptr<Link>> seated;
     std::vector<std::string> wrongCodes;
     std::vector<std::string> newCodes;
+    std::vector<std::string> turnedAway;
 };
 
 // A TLS client that does only what the test says.
 class RawGuest {
 public:
-    explicit RawGuest(std::uint16_t port, QSsl::SslProtocol protocol = QSsl::TlsV1_3OrLater);
+    // From `from`, one of the loopback's addresses.
+    explicit RawGuest(std::uint16_t port, QSsl::SslProtocol protocol = QSsl::TlsV1_3OrLater,
+                      const char* from = "127.0.0.1");
     bool WaitSecured();
     // Until the other side has hung up.
     bool WaitGone();
     // Proves `code` as a guest would, message by message; afterwards the line is the test's.
     bool Join(const std::string& code);
+    // Proves `code` up to the guest's confirmation, which it gives back unsent.
+    std::optional<std::string> Begin(const std::string& code);
     QSslSocket socket;
 
 private:

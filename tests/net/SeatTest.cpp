@@ -42,17 +42,18 @@ TEST_F(SeatTest, RightCodeJoinsAndMessagesFlowBothWaysInOrder) {
     atHost.Watch(hostLink);
     atGuest.Watch(*guest.link);
 
-    std::vector<std::string> sent;
-    sent.emplace_back(kMaxMessage, '\xA5');
-    for (int i = 0; i < 300; ++i) sent.push_back("move " + std::to_string(i));
-    sent.emplace_back(kMaxMessage, '\x5A');
+    // The host sends the largest messages; a guest sends what a player does.
+    std::vector<std::string> sent(300);
+    for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = "move " + std::to_string(i);
     for (const std::string& message : sent) guest.link->Send(message);
-    hostLink.Send("your turn");
-    hostLink.Send(std::string(1000, '\0'));
-    ASSERT_TRUE(WaitFor(
-        [&] { return atHost.messages.size() == sent.size() && atGuest.messages.size() == 2; }));
+    const std::vector<std::string> told{std::string(kMaxMessage, '\xA5'), "your turn",
+                                        std::string(kMaxMessage, '\x5A')};
+    for (const std::string& message : told) hostLink.Send(message);
+    ASSERT_TRUE(WaitFor([&] {
+        return atHost.messages.size() == sent.size() && atGuest.messages.size() == told.size();
+    }));
     EXPECT_EQ(atHost.messages, sent);
-    EXPECT_EQ(atGuest.messages, (std::vector<std::string>{"your turn", std::string(1000, '\0')}));
+    EXPECT_EQ(atGuest.messages, told);
     EXPECT_TRUE(atHost.closed.empty());
     EXPECT_TRUE(atGuest.closed.empty());
     // The wire carries the messages and then some: frames, records, the handshakes.
@@ -71,7 +72,7 @@ TEST_F(SeatTest, DoorStaysShutForTwoSecondsAfterAWrongCode) {
     ASSERT_EQ(Join(OtherCode(code)).failure, JoinFailure::WrongCode);
     host.clock.Advance(1999);
     const JoinResult early = Join(code);
-    EXPECT_EQ(early.failure, JoinFailure::Busy) << early.detail;
+    EXPECT_EQ(early.failure, JoinFailure::Paused) << early.detail;
     host.clock.Advance(1);
     EXPECT_TRUE(Join(code).link);
     EXPECT_EQ(host.wrongCodes.size(), 1u); // being told to wait is no wrong code
@@ -82,20 +83,36 @@ TEST_F(SeatTest, FiveWrongCodesMakeANewCodeAndTheOldOneFails) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(host.newCodes.empty());
         ASSERT_EQ(Join(OtherCode(old)).failure, JoinFailure::WrongCode) << "try " << i;
-        host.clock.Advance(2000);
+        host.clock.Advance(60000); // the longest pause
     }
     ASSERT_EQ(host.newCodes.size(), 1u);
     EXPECT_EQ(host.newCodes[0], host.listener.Code());
     EXPECT_NE(host.newCodes[0], old);
     EXPECT_EQ(Join(old).failure, JoinFailure::WrongCode);
-    host.clock.Advance(2000);
+    host.clock.Advance(60000);
     EXPECT_TRUE(Join(host.newCodes[0]).link);
+}
+
+// Past the five wrong codes that change the code, each further one from the place shuts the door
+// to it twice as long, up to a minute.
+TEST_F(SeatTest, PauseDoublesPastFiveWrongCodesFromThePlace) {
+    const std::string code = host.listener.Code();
+    const int pauses[] = {2000, 2000, 2000, 2000, 2000, 4000, 8000, 16000, 32000, 60000, 60000};
+    for (const int pause : pauses) {
+        ASSERT_EQ(Join(OtherCode(host.listener.Code())).failure, JoinFailure::WrongCode);
+        host.clock.Advance(pause - 1);
+        EXPECT_EQ(Join(host.listener.Code()).failure, JoinFailure::Paused) << pause;
+        host.clock.Advance(1);
+    }
+    EXPECT_TRUE(Join(host.listener.Code()).link);
+    EXPECT_NE(host.listener.Code(), code); // strangers' guesses renewed it
 }
 
 // A guest sent away knows the old code: it opens the door no more.
 TEST_F(SeatTest, ARenewedCodeShutsOutTheOldOne) {
     const std::string old = host.listener.Code();
     ASSERT_TRUE(Join(old).link);
+    host.listener.Vacate(true);
     host.listener.RenewCode();
     EXPECT_NE(host.listener.Code(), old);
     EXPECT_EQ(Join(old).failure, JoinFailure::WrongCode);
@@ -104,11 +121,31 @@ TEST_F(SeatTest, ARenewedCodeShutsOutTheOldOne) {
     EXPECT_TRUE(host.newCodes.empty()); // the host made it: nobody needs telling
 }
 
-TEST_F(SeatTest, SecondGuestDuringAHandshakeIsBusyUntilTheFirstStallsOut) {
+// A guest halfway through the handshake when the code changes cannot finish it with the old one.
+TEST_F(SeatTest, ANewCodeEndsEveryHandshakeUnderWay) {
+    RawGuest halfway(host.listener.Port());
+    const std::optional<std::string> confirmation = halfway.Begin(host.listener.Code());
+    ASSERT_TRUE(confirmation.has_value());
+    host.listener.RenewCode();
+    halfway.socket.write(QByteArray::fromStdString(Frame(confirmation.value_or(""))));
+    EXPECT_TRUE(halfway.WaitGone());
+    EXPECT_TRUE(host.seated.empty());
+}
+
+// One handshake at a time from one place: one that says nothing goes after 3 s, one that says
+// hello and stalls after 10 s.
+TEST_F(SeatTest, SecondGuestFromThePlaceIsBusyUntilTheFirstStallsOut) {
+    RawGuest mute(host.listener.Port());
+    ASSERT_TRUE(mute.WaitSecured()); // and says nothing
+    EXPECT_EQ(Join(host.listener.Code()).failure, JoinFailure::Busy);
+    host.clock.Advance(2999);
+    EXPECT_EQ(mute.socket.state(), QAbstractSocket::ConnectedState);
+    host.clock.Advance(1);
+    EXPECT_TRUE(mute.WaitGone());
+
     RawGuest staller(host.listener.Port());
-    ASSERT_TRUE(staller.WaitSecured()); // and says nothing
-    const JoinResult second = Join(host.listener.Code());
-    EXPECT_EQ(second.failure, JoinFailure::Busy) << second.detail;
+    ASSERT_TRUE(staller.Begin(host.listener.Code())); // and stops before its confirmation
+    EXPECT_EQ(Join(host.listener.Code()).failure, JoinFailure::Busy);
     host.clock.Advance(9999);
     EXPECT_EQ(staller.socket.state(), QAbstractSocket::ConnectedState);
     host.clock.Advance(1);
@@ -156,30 +193,55 @@ TEST_F(SeatTest, ManInTheMiddleWithItsOwnCertificateLearnsNothing) {
     EXPECT_EQ(host.wrongCodes.size(), 1u);
 }
 
-TEST_F(SeatTest, OversizedFrameClosesOnlyThatLink) {
-    JoinResult first = Join(host.listener.Code());
-    ASSERT_TRUE(first.link);
-    RawGuest rogue(host.listener.Port());
-    ASSERT_TRUE(rogue.Join(host.listener.Code()));
-    ASSERT_TRUE(WaitFor([&] { return host.seated.size() == 2; }));
-    LinkLog atFirst;
-    LinkLog atRogue;
-    atFirst.Watch(*host.seated[0]);
-    atRogue.Watch(*host.seated[1]);
-
-    rogue.socket.write(QByteArray("\x00\x01\x00\x01", 4) + QByteArray(1000, 'x'));
-    ASSERT_TRUE(WaitFor([&] { return !atRogue.closed.empty(); }));
-    EXPECT_NE(atRogue.closed[0].find("65537 bytes"), std::string::npos) << atRogue.closed[0];
-    EXPECT_TRUE(atRogue.messages.empty());
-    EXPECT_TRUE(rogue.WaitGone());
-
-    first.link->Send("still here");
-    ASSERT_TRUE(WaitFor([&] { return !atFirst.messages.empty(); }));
-    EXPECT_EQ(atFirst.messages, std::vector<std::string>{"still here"});
-    EXPECT_TRUE(atFirst.closed.empty());
+// A seated guest that sends what no guest sends loses its link, and the door stays open.
+TEST_F(SeatTest, SeatedGuestThatSendsTooMuchLosesOnlyItsLink) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* why;
+    } kCases[] = {
+        {"an oversized frame", QByteArray("\x00\x01\x00\x01", 4) + QByteArray(1000, 'x'),
+         "65537 bytes"},
+        {"a flood of heartbeats", QByteArray(qsizetype{64} * 1024, '\0'),
+         "more than a player does"},
+        {"a flood of messages", QByteArray::fromStdString(Frame(std::string(60000, 'm'))),
+         "more than a player does"},
+    };
+    for (const auto& c : kCases) {
+        RawGuest rogue(host.listener.Port());
+        ASSERT_TRUE(rogue.Join(host.listener.Code())) << c.what;
+        ASSERT_TRUE(WaitFor([&] { return !host.seated.empty(); }));
+        LinkLog atRogue;
+        atRogue.Watch(*host.seated.back());
+        rogue.socket.write(c.bytes);
+        ASSERT_TRUE(WaitFor([&] { return !atRogue.closed.empty(); })) << c.what;
+        EXPECT_NE(atRogue.closed[0].find(c.why), std::string::npos) << atRogue.closed[0];
+        EXPECT_TRUE(atRogue.messages.empty()) << c.what;
+        EXPECT_TRUE(rogue.WaitGone()) << c.what;
+        host.seated.clear();
+        host.listener.Vacate(true);
+    }
+    EXPECT_TRUE(Join(host.listener.Code()).link);
 }
 
-TEST_F(SeatTest, SilentGuestIsGoneAfterEightSeconds) {
+// A player's clicks and keys, a long game's worth at a brisk pace, stay well within the budget.
+TEST_F(SeatTest, SeatedGuestPlayingBrisklyKeepsItsLink) {
+    JoinResult guest = Join(host.listener.Code());
+    ASSERT_TRUE(guest.link);
+    LinkLog atHost;
+    atHost.Watch(*host.seated[0]);
+    const std::string click(24, 'c'); // larger than any one input the game sends
+    for (int tenth = 0; tenth < 600; ++tenth) {
+        for (int i = 0; i < 4; ++i) guest.link->Send(click); // 40 a second, every second
+        host.clock.Advance(100);
+        guestClock.Advance(100);
+        ASSERT_TRUE(WaitFor(
+            [&] { return atHost.messages.size() == static_cast<std::size_t>(4 * (tenth + 1)); }));
+    }
+    EXPECT_TRUE(atHost.closed.empty());
+}
+
+TEST_F(SeatTest, SilentGuestIsGoneAfterFifteenSeconds) {
     JoinResult guest = Join(host.listener.Code());
     ASSERT_TRUE(guest.link);
     LinkLog atHost;
@@ -187,7 +249,7 @@ TEST_F(SeatTest, SilentGuestIsGoneAfterEightSeconds) {
     atHost.Watch(*host.seated[0]);
     atGuest.Watch(*guest.link);
     // Only the host's clock moves: it sends heartbeats, the guest's clock sends none.
-    host.clock.Advance(7999);
+    host.clock.Advance(14999);
     EXPECT_TRUE(atHost.closed.empty());
     host.clock.Advance(1);
     EXPECT_EQ(atHost.closed, std::vector<std::string>{"the other seat is gone"});
@@ -211,11 +273,110 @@ TEST_F(SeatTest, GuestThatClosesIsSeenLeavingByTheHost) {
     EXPECT_TRUE(atGuest.closed.empty());
 }
 
-TEST_F(SeatTest, ReturningGuestIsReportedAgain) {
+// One guest in the seat: another with the code is refused, and the host hears of it, while the
+// seated one plays on.
+TEST_F(SeatTest, SecondGuestWithTheCodeIsRefusedWhileTheFirstPlays) {
     JoinResult first = Join(host.listener.Code());
-    JoinResult again = Join(host.listener.Code());
-    ASSERT_TRUE(first.link && again.link);
-    EXPECT_EQ(host.seated.size(), 2u);
+    ASSERT_TRUE(first.link);
+    const JoinResult second = Join(host.listener.Code());
+    EXPECT_EQ(second.failure, JoinFailure::Taken) << second.detail;
+    EXPECT_EQ(host.turnedAway, std::vector<std::string>{"127.0.0.1"});
+    EXPECT_EQ(host.seated.size(), 1u);
+    EXPECT_TRUE(host.wrongCodes.empty());
+    LinkLog atHost;
+    atHost.Watch(*host.seated[0]);
+    first.link->Send("still playing");
+    ASSERT_TRUE(WaitFor([&] { return !atHost.messages.empty(); }));
+    EXPECT_TRUE(atHost.closed.empty());
+    // Once the seat is free, the code seats a guest again.
+    host.listener.Vacate(true);
+    EXPECT_TRUE(Join(host.listener.Code()).link);
+}
+
+// A guest whose link dropped comes back by what its first join proved: no code, even once
+// strangers' wrong guesses have renewed it; and the host need not have seen the drop.
+TEST_F(SeatTest, SeatedGuestComesBackByItsSeatKeyNotTheCode) {
+    SeatConnector guest(kGame, &guestClock);
+    const Address here{"127.0.0.1", host.listener.Port()};
+    JoinResult first = Await(guest, [&] { guest.Join(here, host.listener.Code()); });
+    ASSERT_TRUE(first.link);
+    first.link.reset();
+    host.listener.Vacate(false); // the host saw the link drop
+    for (int i = 0; i < 5; ++i) {
+        RawGuest stranger(host.listener.Port(), QSsl::TlsV1_3OrLater, kElsewhere);
+        EXPECT_FALSE(stranger.Join(OtherCode(host.listener.Code())));
+        host.clock.Advance(60000);
+    }
+    ASSERT_EQ(host.newCodes.size(), 1u);
+    JoinResult back = Await(guest, [&] { guest.Rejoin(here); });
+    ASSERT_TRUE(back.link) << back.detail;
+    ASSERT_EQ(host.seated.size(), 2u); // reported again: the caller drops the dead end
+    LinkLog atHost;
+    atHost.Watch(*host.seated[1]);
+    back.link->Send("back");
+    ASSERT_TRUE(WaitFor([&] { return !atHost.messages.empty(); }));
+    // And again, before the host has seen this link drop: the seat is this guest's.
+    back.link.reset();
+    EXPECT_TRUE(Await(guest, [&] { guest.Rejoin(here); }).link);
+    EXPECT_EQ(host.seated.size(), 3u);
+}
+
+// The seat is kept for a guest that dropped until another sits down by the code, or until the
+// host forgets it (the guest left, or was sent away).
+TEST_F(SeatTest, ReturnIsRefusedOnceTheSeatIsNotKept) {
+    for (const bool forget : {false, true}) {
+        SeatConnector guest(kGame, &guestClock);
+        const Address here{"127.0.0.1", host.listener.Port()};
+        ASSERT_TRUE(Await(guest, [&] { guest.Join(here, host.listener.Code()); }).link);
+        host.listener.Vacate(forget);
+        if (!forget) {
+            ASSERT_TRUE(Join(host.listener.Code()).link); // another guest sits down
+        }
+        const JoinResult back = Await(guest, [&] { guest.Rejoin(here); });
+        EXPECT_EQ(back.failure, JoinFailure::SeatGone) << back.detail;
+        // The connector keeps no pass after that.
+        EXPECT_EQ(Await(guest, [&] { guest.Rejoin(here); }).failure, JoinFailure::SeatGone);
+        host.listener.Vacate(true);
+    }
+    EXPECT_TRUE(host.wrongCodes.empty());
+}
+
+// A return goes to the certificate of the first join and nowhere else: whoever answers at the
+// address instead hears no code and no proof.
+TEST_F(SeatTest, ReturnToAnotherComputerStopsBeforeSayingAnything) {
+    SeatConnector guest(kGame, &guestClock);
+    ASSERT_TRUE(Await(guest, [&] {
+                    guest.Join({"127.0.0.1", host.listener.Port()}, host.listener.Code());
+                }).link);
+    TestHost other;
+    ASSERT_TRUE(other.listener.Listen(0));
+    const JoinResult back =
+        Await(guest, [&] { guest.Rejoin({"127.0.0.1", other.listener.Port()}); });
+    EXPECT_EQ(back.failure, JoinFailure::NotTheHost) << back.detail;
+    EXPECT_TRUE(other.seated.empty());
+    EXPECT_TRUE(other.wrongCodes.empty());
+    // Nor does a man in the middle get further.
+    Impostor impostor(host.listener.Port());
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost, 0));
+    EXPECT_EQ(Await(guest, [&] { guest.Rejoin({"127.0.0.1", impostor.serverPort()}); }).failure,
+              JoinFailure::NotTheHost);
+}
+
+// Whoever answers at an address has one guess at the code per run of the key exchange: the
+// guest gives one code to five runs at most.
+TEST_F(SeatTest, GuestGivesACodeToFiveRunsAtMost) {
+    SeatConnector guest(kGame, &guestClock);
+    const Address here{"127.0.0.1", host.listener.Port()};
+    const std::string wrong = OtherCode(host.listener.Code());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Await(guest, [&] { guest.Join(here, wrong); }).failure, JoinFailure::WrongCode);
+        host.clock.Advance(60000);
+    }
+    const JoinResult sixth = Await(guest, [&] { guest.Join(here, wrong); });
+    EXPECT_EQ(sixth.failure, JoinFailure::CodeSpent) << sixth.detail;
+    EXPECT_EQ(host.wrongCodes.size(), 5u);
+    // Another code is another matter.
+    EXPECT_TRUE(Await(guest, [&] { guest.Join(here, host.listener.Code()); }).link);
 }
 
 TEST_F(SeatTest, CallbacksMayDestroyTheirOwners) {
