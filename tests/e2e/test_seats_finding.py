@@ -6,6 +6,7 @@
 stranger's hostile announcements among them, and the host's list of the addresses to join at on a
 computer with containers' bridges, many addresses and a way out (seats.py's two computers)."""
 import os
+import re
 import subprocess
 
 import test_seats  # first: it takes the game's folder from the command line
@@ -16,7 +17,21 @@ from test_seats import HOST_TITLE, JOIN_TITLE, SeatsTestCase, joined_from
 BIN_DIR = test_seats.BIN_DIR
 # Where the pictures of the windows go, to be looked at; none when unset.
 PICTURES = os.environ.get("QTT_FINDING_PICTURES")
-PROTOCOL_VERSION = 1
+
+
+def announced_version():
+    """The version a game of this build announces: the mirror's format, as the seats' wire
+    declares it (a test that assumed a number went stale when the format moved on)."""
+    wire = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "seat",
+                        "Wire.h")
+    with open(wire) as header:
+        match = re.search(r"kProtocolVersion = (\d+);", header.read())
+    if not match:
+        raise RuntimeError(f"{wire} declares no kProtocolVersion")
+    return int(match.group(1))
+
+
+PROTOCOL_VERSION = announced_version()
 # Marks no name may show: control characters and those that turn the direction of text.
 HIDDEN = {chr(c) for c in [*range(0x20), *range(0x7F, 0xA0), 0x061C, 0x200E, 0x200F, 0x2028,
                            0x2029, *range(0x202A, 0x202F), *range(0x2066, 0x206A), 0xFEFF]}
