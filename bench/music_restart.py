@@ -61,9 +61,10 @@ def one_run():
                 game.click(main, SQUARE_5)
                 if until(lambda: game.snapshot(main, SQUARE_5) != empty) is not None:
                     figures["Start answered, server stopped"] = time.monotonic() - start
+                start = time.monotonic()
                 game.click(main, EXIT)
-                figures["Exit ended the game, server stopped"] = until(
-                    lambda: game.process.poll() is not None)
+                if until(lambda: game.process.poll() is not None) is not None:
+                    figures["Exit ended the game, server stopped"] = time.monotonic() - start
             finally:
                 server.resume()
         return figures

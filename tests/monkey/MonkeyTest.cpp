@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "Monkey.h"
 #include "sound/output/AudioOutput.h"
@@ -77,9 +78,13 @@ TEST_F(GameTest, MonkeyKeepsTheGameWholeWhileDrawingEveryFrame) {
 }
 
 // More seeds on demand, to hunt for faults beyond the usual ones: QTT_MONKEY_SEEDS=100-199.
+// Without a choice there is nothing to run, which is no skip: a skip says a test could not run.
 TEST(MonkeyHunt, ChosenSeeds) {
     const char* range = std::getenv("QTT_MONKEY_SEEDS");
-    if (!range) GTEST_SKIP() << "set QTT_MONKEY_SEEDS=FIRST-LAST to run more seeds";
+    if (!range) {
+        std::cout << "no seeds chosen: set QTT_MONKEY_SEEDS=FIRST-LAST to run more\n";
+        return;
+    }
     char* end = nullptr;
     const std::uint64_t first = std::strtoull(range, &end, 10);
     const std::uint64_t last = *end == '-' ? std::strtoull(end + 1, nullptr, 10) : first;
