@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "SeatFixture.h"
+#include "sound/OptionalAssert.h"
 
 namespace qtt::test {
 namespace {
@@ -18,7 +19,9 @@ using seat::Refusal;
 
 class CloseBoxes : public TwoSeats {
 protected:
-    std::uint8_t Number(const char* name) const { return *host.Shared().Number(name); }
+    std::uint8_t Number(const char* name) const {
+        return ValueOf(host.Shared().Number(name), "a window of the game's");
+    }
     // The guest's player clicks the frame's close box of one of its windows.
     void CloseAtTheGuest(const char* name) {
         Form* form = guest.Window(Number(name));

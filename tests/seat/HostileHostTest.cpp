@@ -6,6 +6,8 @@
 // for, and takes everything a real game sends at its largest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SeatFixture.h"
 #include "attacks/PanelSizes.h"
 #include "forms/Slide.h"
