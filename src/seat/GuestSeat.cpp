@@ -160,10 +160,7 @@ struct GuestSeat::Impl {
         knock->Join(where, code);
     }
 
-    std::string Where() const {
-        const bool v6 = where.host.find(':') != std::string::npos;
-        return (v6 ? "[" + where.host + "]" : where.host) + ":" + std::to_string(where.port);
-    }
+    std::string Where() const { return net::FormatAddress(where, net::UsualPort::Written); }
 
     void Joined(std::unique_ptr<net::Link> joined) {
         link = std::move(joined);
@@ -209,16 +206,13 @@ struct GuestSeat::Impl {
         if (message.kind == Message::Kind::Farewell) Ended(message.farewell);
     }
 
-    // No host of this game: trust nothing more from it.
-    void Distrust() {
-        if (link) link->Close();
-        Dropped();
-    }
+    // No host of this game: trust nothing more from it. Dropping hangs up.
+    void Distrust() { Dropped(); }
 
     // The host's windows stay as they were while the join window says what is going on.
     void Dropped() {
         playout.Clear();
-        Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
+        HangUpAndLetGo(link);
         if (!seated || farewell) return;
         if (music) music(false);
         //~ shown-in Label5
@@ -239,8 +233,7 @@ struct GuestSeat::Impl {
     // windows close with the box.
     void Ended(Farewell why) {
         seated = false;
-        if (link) link->Close();
-        Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
+        HangUpAndLetGo(link);
         if (music) music(false);
         playout.Clear();
         mirror.Clear();

@@ -92,11 +92,6 @@ void HostWindow::ShowAddressPage() {
     }
 }
 
-void HostWindow::ShowNobody() {
-    guest.SetCaption(GAME_TEXT("FormHost", "Nobody has joined yet"));
-    sendAway.SetEnabled(false);
-}
-
 void HostWindow::ShowGuest(const std::string& from) {
     //~ shown-in Label6
     //~ longest-part [fd77:1234:5678:9abc::2]

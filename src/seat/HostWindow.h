@@ -19,7 +19,6 @@ public:
     void ShowCode(const std::string& code);
     // Five at a time, More addresses showing the next five.
     void ShowAddresses(const std::vector<std::string>& addresses, std::uint16_t port);
-    void ShowNobody();
     void ShowGuest(const std::string& from);
     void ShowGuestLeft();
     void ShowGuestSentAway();
