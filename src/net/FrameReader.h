@@ -34,7 +34,7 @@ public:
     std::optional<std::string> Next();
 
     bool Broken() const { return !fault_.empty(); }
-    // Why the stream broke, for the player: empty while it is unbroken.
+    // Why the stream broke, for the player: empty while it is not.
     const std::string& Fault() const { return fault_; }
     // Bytes fed but not yet handed out as messages.
     std::size_t Buffered() const { return buffer_.size() - start_; }
