@@ -370,24 +370,24 @@
         <source>port %1</source>
         <translation>port %1</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1</source>
         <translation>Connecté depuis %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>The other seat left</source>
         <translation>L&apos;adversaire est parti</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>A wrong code came from %1</source>
         <translation>Mauvais code reçu de %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>More addresses</source>
@@ -397,18 +397,18 @@
         <source>port %1, %2-%3 of %4</source>
         <translation>port %1, %2-%3 sur %4</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>You sent the guest away</source>
         <translation>Tu as mis l&apos;invité dehors</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1. Another guest was turned away</source>
         <translation>Connecté depuis %1. Un autre invité a été refusé</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
 </context>
 <context>
@@ -417,43 +417,43 @@
         <source>No game answered at %1.</source>
         <translation>Aucune partie n&apos;a répondu à %1.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>That is not the code of this game.</source>
         <translation>Ce n&apos;est pas le code de cette partie.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host is busy. Try again in a moment.</source>
         <translation>L&apos;hôte est occupé. Réessaie dans un instant.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host plays another version of the game.</source>
         <translation>L&apos;hôte a une autre version du jeu.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection failed.</source>
         <translation>La connexion a échoué.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Type the host&apos;s address.</source>
         <translation>Tape l&apos;adresse de l&apos;hôte.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The join code has six digits.</source>
         <translation>Le code d&apos;accès a six chiffres.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Joining %1...</source>
         <translation>Connexion à %1...</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - join a game</source>
@@ -502,7 +502,7 @@
     <message>
         <source>The connection was lost. Joining again...</source>
         <translation>La connexion a été perdue. Reconnexion...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>More games</source>
@@ -512,7 +512,7 @@
         <source>%1  (%2), another version</source>
         <translation>%1  (%2), autre version</translation>
         <extra-longest-part>quarn tac toe on kitchen</extra-longest-part>
-        <extra-shown-in>Command1</extra-shown-in>
+        <extra-shown-in>game1</extra-shown-in>
     </message>
     <message>
         <source>%1 at %2, another version of the game</source>
@@ -523,38 +523,38 @@
         <source>Games %1-%2 of %3:</source>
         <translation>Parties %1-%2 sur %3&#xa0;:</translation>
         <extra-longest-part>100</extra-longest-part>
-        <extra-shown-in>Label1</extra-shown-in>
+        <extra-shown-in>foundHeading</extra-shown-in>
     </message>
     <message>
         <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
         <translation>L&apos;hôte attend quelques secondes après un mauvais code. Réessaie dans un instant.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Another guest is already playing this game.</source>
         <translation>Un autre invité joue déjà à cette partie.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The computer at %1 is not your host. Joining again has stopped.</source>
         <translation>L&apos;ordinateur à %1 n&apos;est pas ton hôte. Reconnexion arrêtée.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host no longer keeps your seat. Ask for the code to join again.</source>
         <translation>L&apos;hôte ne te garde plus ta place. Demande le code d&apos;accès pour rejoindre à nouveau.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>This code has been tried five times. Ask the host for the code again.</source>
         <translation>Ce code a été essayé cinq fois. Redemande le code à l&apos;hôte.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection was lost, and your move was not sent. Joining again...</source>
         <translation>La connexion a été perdue et ton coup n&apos;a pas été envoyé. Reconnexion...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
 </context>
 <context>

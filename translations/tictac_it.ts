@@ -370,24 +370,24 @@
         <source>port %1</source>
         <translation>porta %1</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1</source>
         <translation>Connesso da %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>The other seat left</source>
         <translation>L&apos;avversario se n&apos;è andato</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>A wrong code came from %1</source>
         <translation>Codice sbagliato da %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>More addresses</source>
@@ -397,18 +397,18 @@
         <source>port %1, %2-%3 of %4</source>
         <translation>porta %1, %2-%3 di %4</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>You sent the guest away</source>
         <translation>Hai cacciato l&apos;ospite</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1. Another guest was turned away</source>
         <translation>Connesso da %1. Un altro ospite è stato respinto</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
 </context>
 <context>
@@ -417,43 +417,43 @@
         <source>No game answered at %1.</source>
         <translation>Nessuna partita ha risposto a %1.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>That is not the code of this game.</source>
         <translation>Non è il codice di questa partita.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host is busy. Try again in a moment.</source>
         <translation>L&apos;host è occupato. Riprova tra un momento.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host plays another version of the game.</source>
         <translation>L&apos;host ha un&apos;altra versione del gioco.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection failed.</source>
         <translation>La connessione non è riuscita.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Type the host&apos;s address.</source>
         <translation>Scrivi l&apos;indirizzo dell&apos;host.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The join code has six digits.</source>
         <translation>Il codice d&apos;accesso ha sei cifre.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Joining %1...</source>
         <translation>Mi collego a %1...</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - join a game</source>
@@ -502,7 +502,7 @@
     <message>
         <source>The connection was lost. Joining again...</source>
         <translation>La connessione è caduta. Mi ricollego...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>More games</source>
@@ -512,7 +512,7 @@
         <source>%1  (%2), another version</source>
         <translation>%1  (%2), altra versione</translation>
         <extra-longest-part>quarn tac toe on kitchen</extra-longest-part>
-        <extra-shown-in>Command1</extra-shown-in>
+        <extra-shown-in>game1</extra-shown-in>
     </message>
     <message>
         <source>%1 at %2, another version of the game</source>
@@ -523,38 +523,38 @@
         <source>Games %1-%2 of %3:</source>
         <translation>Partite %1-%2 di %3:</translation>
         <extra-longest-part>100</extra-longest-part>
-        <extra-shown-in>Label1</extra-shown-in>
+        <extra-shown-in>foundHeading</extra-shown-in>
     </message>
     <message>
         <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
         <translation>L&apos;host aspetta qualche secondo dopo un codice sbagliato. Riprova tra un momento.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Another guest is already playing this game.</source>
         <translation>Un altro ospite sta già giocando questa partita.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The computer at %1 is not your host. Joining again has stopped.</source>
         <translation>Il computer a %1 non è il tuo host. Non mi ricollego più.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host no longer keeps your seat. Ask for the code to join again.</source>
         <translation>L&apos;host non ti tiene più il posto. Chiedi il codice d&apos;accesso per unirti di nuovo.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>This code has been tried five times. Ask the host for the code again.</source>
         <translation>Questo codice è stato provato cinque volte. Chiedi di nuovo il codice all&apos;host.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection was lost, and your move was not sent. Joining again...</source>
         <translation>La connessione è caduta e la tua mossa non è stata inviata. Mi ricollego...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
 </context>
 <context>

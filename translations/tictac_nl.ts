@@ -370,24 +370,24 @@
         <source>port %1</source>
         <translation>poort %1</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1</source>
         <translation>Verbonden vanaf %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>The other seat left</source>
         <translation>De tegenstander is weg</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>A wrong code came from %1</source>
         <translation>Verkeerde code van %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>More addresses</source>
@@ -397,18 +397,18 @@
         <source>port %1, %2-%3 of %4</source>
         <translation>poort %1, %2-%3 van %4</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>You sent the guest away</source>
         <translation>Je hebt de gast weggestuurd</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1. Another guest was turned away</source>
         <translation>Verbonden vanaf %1. Een andere gast is geweigerd</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
 </context>
 <context>
@@ -417,43 +417,43 @@
         <source>No game answered at %1.</source>
         <translation>Op %1 antwoordt geen spel.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>That is not the code of this game.</source>
         <translation>Dat is niet de code van dit spel.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host is busy. Try again in a moment.</source>
         <translation>De host is bezig. Probeer het zo meteen opnieuw.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host plays another version of the game.</source>
         <translation>De host heeft een andere versie van het spel.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection failed.</source>
         <translation>De verbinding is mislukt.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Type the host&apos;s address.</source>
         <translation>Typ het adres van de host.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The join code has six digits.</source>
         <translation>De toegangscode heeft zes cijfers.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Joining %1...</source>
         <translation>Verbinden met %1...</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - join a game</source>
@@ -502,7 +502,7 @@
     <message>
         <source>The connection was lost. Joining again...</source>
         <translation>De verbinding is verbroken. Opnieuw verbinden...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>More games</source>
@@ -512,7 +512,7 @@
         <source>%1  (%2), another version</source>
         <translation>%1  (%2), andere versie</translation>
         <extra-longest-part>quarn tac toe on kitchen</extra-longest-part>
-        <extra-shown-in>Command1</extra-shown-in>
+        <extra-shown-in>game1</extra-shown-in>
     </message>
     <message>
         <source>%1 at %2, another version of the game</source>
@@ -523,38 +523,38 @@
         <source>Games %1-%2 of %3:</source>
         <translation>Spellen %1-%2 van %3:</translation>
         <extra-longest-part>100</extra-longest-part>
-        <extra-shown-in>Label1</extra-shown-in>
+        <extra-shown-in>foundHeading</extra-shown-in>
     </message>
     <message>
         <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
         <translation>De host wacht een paar seconden na een verkeerde code. Probeer het zo meteen opnieuw.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Another guest is already playing this game.</source>
         <translation>Er speelt al een andere gast mee in dit spel.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The computer at %1 is not your host. Joining again has stopped.</source>
         <translation>De computer op %1 is niet je host. Opnieuw verbinden gestopt.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host no longer keeps your seat. Ask for the code to join again.</source>
         <translation>De host houdt je plek niet meer vrij. Vraag de toegangscode om opnieuw mee te doen.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>This code has been tried five times. Ask the host for the code again.</source>
         <translation>Deze code is vijf keer geprobeerd. Vraag de host opnieuw om de code.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection was lost, and your move was not sent. Joining again...</source>
         <translation>De verbinding is verbroken en je zet is niet verstuurd. Opnieuw verbinden...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
 </context>
 <context>

@@ -370,24 +370,24 @@
         <source>port %1</source>
         <translation>port %1</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1</source>
         <translation>Dołączono z adresu %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>The other seat left</source>
         <translation>Przeciwnik wyszedł</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>A wrong code came from %1</source>
         <translation>Błędny kod z adresu %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>More addresses</source>
@@ -397,18 +397,18 @@
         <source>port %1, %2-%3 of %4</source>
         <translation>port %1, %2-%3 z %4</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>You sent the guest away</source>
         <translation>Gość został wyrzucony</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1. Another guest was turned away</source>
         <translation>Dołączono z %1. Odrzucono innego gościa</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
 </context>
 <context>
@@ -417,43 +417,43 @@
         <source>No game answered at %1.</source>
         <translation>Pod adresem %1 nie odpowiada żadna gra.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>That is not the code of this game.</source>
         <translation>To nie jest kod tej gry.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host is busy. Try again in a moment.</source>
         <translation>Gospodarz jest zajęty. Spróbuj ponownie za chwilę.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host plays another version of the game.</source>
         <translation>Gospodarz ma inną wersję gry.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection failed.</source>
         <translation>Połączenie nie powiodło się.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Type the host&apos;s address.</source>
         <translation>Wpisz adres gospodarza.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The join code has six digits.</source>
         <translation>Kod dostępu ma sześć cyfr.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Joining %1...</source>
         <translation>Łączę się z %1...</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - join a game</source>
@@ -502,7 +502,7 @@
     <message>
         <source>The connection was lost. Joining again...</source>
         <translation>Połączenie zostało przerwane. Łączę się ponownie...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>More games</source>
@@ -512,7 +512,7 @@
         <source>%1  (%2), another version</source>
         <translation>%1  (%2), inna wersja</translation>
         <extra-longest-part>quarn tac toe on kitchen</extra-longest-part>
-        <extra-shown-in>Command1</extra-shown-in>
+        <extra-shown-in>game1</extra-shown-in>
     </message>
     <message>
         <source>%1 at %2, another version of the game</source>
@@ -523,38 +523,38 @@
         <source>Games %1-%2 of %3:</source>
         <translation>Gry %1-%2 z %3:</translation>
         <extra-longest-part>100</extra-longest-part>
-        <extra-shown-in>Label1</extra-shown-in>
+        <extra-shown-in>foundHeading</extra-shown-in>
     </message>
     <message>
         <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
         <translation>Po błędnym kodzie gospodarz czeka kilka sekund. Spróbuj ponownie za chwilę.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Another guest is already playing this game.</source>
         <translation>W tej grze gra już inny gość.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The computer at %1 is not your host. Joining again has stopped.</source>
         <translation>Komputer pod adresem %1 to nie twój gospodarz. Nie łączę się ponownie.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host no longer keeps your seat. Ask for the code to join again.</source>
         <translation>Gospodarz nie trzyma już dla ciebie miejsca. Poproś o kod dostępu, aby dołączyć ponownie.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>This code has been tried five times. Ask the host for the code again.</source>
         <translation>Ten kod wypróbowano już pięć razy. Poproś gospodarza ponownie o kod.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection was lost, and your move was not sent. Joining again...</source>
         <translation>Połączenie zostało przerwane i twój ruch nie został wysłany. Łączę się ponownie...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
 </context>
 <context>

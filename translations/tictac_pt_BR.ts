@@ -370,24 +370,24 @@
         <source>port %1</source>
         <translation>porta %1</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1</source>
         <translation>Conectado de %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>The other seat left</source>
         <translation>O adversário saiu</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>A wrong code came from %1</source>
         <translation>Código errado vindo de %1</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>More addresses</source>
@@ -397,18 +397,18 @@
         <source>port %1, %2-%3 of %4</source>
         <translation>porta %1, %2-%3 de %4</translation>
         <extra-longest-part>65535</extra-longest-part>
-        <extra-shown-in>Label7</extra-shown-in>
+        <extra-shown-in>port</extra-shown-in>
     </message>
     <message>
         <source>You sent the guest away</source>
         <translation>Você expulsou o convidado</translation>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
     <message>
         <source>Joined from %1. Another guest was turned away</source>
         <translation>Conectado de %1. Outro convidado foi recusado</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]</extra-longest-part>
-        <extra-shown-in>Label6</extra-shown-in>
+        <extra-shown-in>guest</extra-shown-in>
     </message>
 </context>
 <context>
@@ -417,43 +417,43 @@
         <source>No game answered at %1.</source>
         <translation>Nenhum jogo respondeu em %1.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>That is not the code of this game.</source>
         <translation>Esse não é o código deste jogo.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host is busy. Try again in a moment.</source>
         <translation>O anfitrião está ocupado. Tente de novo daqui a pouco.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host plays another version of the game.</source>
         <translation>O anfitrião tem outra versão do jogo.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection failed.</source>
         <translation>A conexão falhou.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Type the host&apos;s address.</source>
         <translation>Digite o endereço do anfitrião.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The join code has six digits.</source>
         <translation>O código de acesso tem seis dígitos.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Joining %1...</source>
         <translation>Conectando a %1...</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>quarn tac toe - join a game</source>
@@ -502,7 +502,7 @@
     <message>
         <source>The connection was lost. Joining again...</source>
         <translation>A conexão caiu. Conectando de novo...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>More games</source>
@@ -512,7 +512,7 @@
         <source>%1  (%2), another version</source>
         <translation>%1  (%2), outra versão</translation>
         <extra-longest-part>quarn tac toe on kitchen</extra-longest-part>
-        <extra-shown-in>Command1</extra-shown-in>
+        <extra-shown-in>game1</extra-shown-in>
     </message>
     <message>
         <source>%1 at %2, another version of the game</source>
@@ -523,38 +523,38 @@
         <source>Games %1-%2 of %3:</source>
         <translation>Jogos %1-%2 de %3:</translation>
         <extra-longest-part>100</extra-longest-part>
-        <extra-shown-in>Label1</extra-shown-in>
+        <extra-shown-in>foundHeading</extra-shown-in>
     </message>
     <message>
         <source>The host waits a few seconds after a wrong code. Try again in a moment.</source>
         <translation>O anfitrião espera alguns segundos depois de um código errado. Tente de novo daqui a pouco.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>Another guest is already playing this game.</source>
         <translation>Outro convidado já está jogando este jogo.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The computer at %1 is not your host. Joining again has stopped.</source>
         <translation>O computador em %1 não é o seu anfitrião. A reconexão parou.</translation>
         <extra-longest-part>[fd77:1234:5678:9abc::2]:47811</extra-longest-part>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The host no longer keeps your seat. Ask for the code to join again.</source>
         <translation>O anfitrião não guarda mais o seu lugar. Peça o código de acesso para entrar de novo.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>This code has been tried five times. Ask the host for the code again.</source>
         <translation>Este código já foi tentado cinco vezes. Peça o código ao anfitrião de novo.</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
     <message>
         <source>The connection was lost, and your move was not sent. Joining again...</source>
         <translation>A conexão caiu e a sua jogada não foi enviada. Conectando de novo...</translation>
-        <extra-shown-in>Label5</extra-shown-in>
+        <extra-shown-in>status</extra-shown-in>
     </message>
 </context>
 <context>

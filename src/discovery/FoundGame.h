@@ -15,7 +15,7 @@ struct FoundGame {
     std::string host;    // the host computer's mDNS name ("kitchen.local")
     std::string address; // "192.168.1.20", "fd00::20", or "fe80::20%eth0" (with its interface)
     std::uint16_t port = 0;
-    int version = 0; // the host's protocol version; 0 when it announces none we can read
+    int version = 0; // of the host's seat wire; 0 when it announces none we can read
 
     friend bool operator==(const FoundGame&, const FoundGame&) = default;
 };

@@ -11,13 +11,14 @@
 namespace qtt::discovery {
 
 // What a game's DNS-SD record holds besides its address: the service type, the instance name, and
-// the protocol version in the TXT record ("v=3").
+// the version of the seats' wire in the TXT record ("v=3"), so that a guest lists the games
+// that would refuse it apart.
 inline constexpr char kServiceType[] = "_quarntactoe._tcp";
 
 // The name cut to the 63 bytes of a DNS label, never inside a UTF-8 character.
 std::string InstanceName(std::string name);
 
-// The TXT entry that announces a protocol version.
+// The TXT entry that announces the version of the seats' wire.
 std::string VersionEntry(int version);
 
 // The version a TXT record announces: its first "v" entry (keys ignore case, as in DNS-SD), or 0

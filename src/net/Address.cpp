@@ -265,9 +265,9 @@ std::optional<Address> ParseAddress(std::string_view text) {
     return address;
 }
 
-std::string FormatAddress(const Address& address) {
+std::string FormatAddress(const Address& address, UsualPort usual) {
     const bool ipv6 = address.host.find(':') != std::string::npos;
-    if (address.port == kDefaultPort) return address.host;
+    if (address.port == kDefaultPort && usual == UsualPort::Left) return address.host;
     const std::string port = ":" + std::to_string(address.port);
     return ipv6 ? "[" + address.host + "]" + port : address.host + port;
 }

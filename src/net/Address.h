@@ -27,9 +27,13 @@ struct Address {
 // when it is none of these.
 std::optional<Address> ParseAddress(std::string_view text);
 
-// An address as a guest types it, the port only where it is not the usual one: "1.2.3.4",
-// "1.2.3.4:5", "fd00::1", "[fd00::1]:5", "kitchen.local:5". ParseAddress reads it back.
-std::string FormatAddress(const Address& address);
+// Whether an address as written names the usual port too.
+enum class UsualPort : std::uint8_t { Left, Written };
+
+// An address as a guest types it, the port only where it is not the usual one unless told:
+// "1.2.3.4", "1.2.3.4:5", "fd00::1", "[fd00::1]:5", "kitchen.local:5"; with the usual port
+// written, "1.2.3.4:47811". ParseAddress reads it back.
+std::string FormatAddress(const Address& address, UsualPort usual = UsualPort::Left);
 
 // What a network interface of this machine is, for the addresses a guest may type.
 enum class InterfaceKind : std::uint8_t {

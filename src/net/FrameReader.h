@@ -25,7 +25,6 @@ public:
 
     // A reader may take over a stream another reader has begun, with a new limit.
     void SetLimit(std::size_t limit) { limit_ = limit; }
-    std::size_t Limit() const { return limit_; }
 
     // Bytes as they came; after a fault they are dropped.
     void Feed(std::string_view bytes);
@@ -35,7 +34,7 @@ public:
     std::optional<std::string> Next();
 
     bool Broken() const { return !fault_.empty(); }
-    // Why the stream broke, for the player: empty while it is sound.
+    // Why the stream broke, for the player: empty while it is not.
     const std::string& Fault() const { return fault_; }
     // Bytes fed but not yet handed out as messages.
     std::size_t Buffered() const { return buffer_.size() - start_; }

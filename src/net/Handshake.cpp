@@ -89,8 +89,8 @@ GuestHandshake::~GuestHandshake() {
 
 std::string GuestHandshake::Hello() const {
     std::string hello(1, kHello);
-    hello.push_back(static_cast<char>(kProtocolVersion >> 8));
-    hello.push_back(static_cast<char>(kProtocolVersion & 0xFF));
+    hello.push_back(static_cast<char>(kHandshakeVersion >> 8));
+    hello.push_back(static_cast<char>(kHandshakeVersion & 0xFF));
     hello.append(game_.fingerprint);
     return hello;
 }
@@ -232,7 +232,7 @@ HostHandshake::Step HostHandshake::Receive(std::string_view message) {
         if (message.size() < 3 || message.front() != kHello) break;
         const auto version = static_cast<std::uint16_t>(
             (static_cast<unsigned char>(message[1]) << 8) | static_cast<unsigned char>(message[2]));
-        if (version != kProtocolVersion || message.substr(3) != game_.fingerprint) {
+        if (version != kHandshakeVersion || message.substr(3) != game_.fingerprint) {
             return Fail(Step::State::OtherGame, "a guest of another version of the game",
                         RefusalMessage(Refusal::OtherGame));
         }

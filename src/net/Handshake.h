@@ -43,7 +43,8 @@
 
 namespace qtt::net {
 
-inline constexpr std::uint16_t kProtocolVersion = 2;
+// The hello's own version: a guest and a host that disagree on it never seat each other.
+inline constexpr std::uint16_t kHandshakeVersion = 2;
 inline constexpr std::size_t kSidBytes = 16;
 inline constexpr std::size_t kSeatKeyBytes = 32;
 // No handshake message is longer: the hello with the longest fingerprint.

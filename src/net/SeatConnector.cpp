@@ -59,7 +59,7 @@ struct SeatConnector::Impl {
 
 void SeatConnector::Impl::Join(const Address& address, const std::string& typedCode) {
     Cancel();
-    where = address.host + " port " + std::to_string(address.port);
+    where = FormatAddress(address, UsualPort::Written);
     const std::optional<std::string> digits = ReadJoinCode(typedCode);
     if (!digits) return FailSoon(JoinFailure::WrongCode, "a join code has six digits");
     if (game.fingerprint.size() > kMaxFingerprint) {
@@ -82,7 +82,7 @@ void SeatConnector::Impl::Join(const Address& address, const std::string& typedC
 
 void SeatConnector::Impl::Rejoin(const Address& address) {
     Cancel();
-    where = address.host + " port " + std::to_string(address.port);
+    where = FormatAddress(address, UsualPort::Written);
     if (!pass) return FailSoon(JoinFailure::SeatGone, "no seat was taken yet");
     if (!cpace::CryptoReady() || !QSslSocket::supportsSsl()) {
         return FailSoon(JoinFailure::Broken, "this computer offers no TLS");

@@ -46,12 +46,12 @@ constexpr std::size_t kGuestBytesPerSecond = 4096;
 constexpr std::size_t kGuestBurstBytes = 16384;
 
 // Hands each incoming connection over as it is, so the listener decides about it at once.
-class Door final : public QTcpServer {
+class ConnectionServer final : public QTcpServer {
 public:
-    std::function<void(qintptr)> OnKnock;
+    std::function<void(qintptr)> OnConnection;
 
 protected:
-    void incomingConnection(qintptr descriptor) override { OnKnock(descriptor); }
+    void incomingConnection(qintptr descriptor) override { OnConnection(descriptor); }
 };
 
 // A guest at the door: being let in (it has a handshake) or turned away.
@@ -101,12 +101,12 @@ QSslConfiguration HostTls(const HostCertificate& certificate) {
 struct SeatListener::Impl {
     Impl(SeatListener& owner, GameIdentity game, Scheduler& scheduler)
         : owner(owner), game(std::move(game)), scheduler(scheduler) {
-        door.OnKnock = [this](qintptr descriptor) { Knock(descriptor); };
+        server.OnConnection = [this](qintptr descriptor) { TakeConnection(descriptor); };
     }
     ~Impl() { sodium_memzero(seat.key.data(), seat.key.size()); }
 
     bool Listen(std::uint16_t port);
-    void Knock(qintptr descriptor);
+    void TakeConnection(qintptr descriptor);
     void Hear(std::uint64_t id, std::string_view bytes);
     void Answer(Visitor& visitor, const HostHandshake::Step& step);
     void Seat(Visitor& visitor);
@@ -123,7 +123,7 @@ struct SeatListener::Impl {
     SeatListener& owner;
     GameIdentity game;
     Scheduler& scheduler;
-    Door door;
+    ConnectionServer server;
     std::optional<HostCertificate> certificate;
     std::string certificateSha256;
     QSslConfiguration tls;
@@ -147,8 +147,8 @@ bool SeatListener::Impl::Listen(std::uint16_t port) {
         certificateSha256 = cpace::Sha256(certificate->certificateDer);
         tls = HostTls(*certificate);
     }
-    door.close();
-    return door.listen(QHostAddress::Any, port);
+    server.close();
+    return server.listen(QHostAddress::Any, port);
 }
 
 // Visitors from `place`; with `lettingIn`, only those with a handshake under way.
@@ -161,7 +161,7 @@ std::size_t SeatListener::Impl::From(const std::string& place, bool lettingIn) c
 
 // Each place has one handshake at a time and a short queue, so that no other place's guest
 // waits on it: a stalled or silent connection holds up only its own place.
-void SeatListener::Impl::Knock(qintptr descriptor) {
+void SeatListener::Impl::TakeConnection(qintptr descriptor) {
     std::unique_ptr<TlsStream> stream = TlsStream::Accept(descriptor, tls);
     if (!stream) return;
     std::string place = PlaceOf(stream->PeerAddress());
@@ -327,7 +327,7 @@ SeatListener::~SeatListener() = default;
 bool SeatListener::Listen(std::uint16_t port) { return impl_->Listen(port); }
 
 std::uint16_t SeatListener::Port() const {
-    return impl_->door.isListening() ? impl_->door.serverPort() : 0;
+    return impl_->server.isListening() ? impl_->server.serverPort() : 0;
 }
 
 std::string SeatListener::Code() const { return impl_->code; }

@@ -11,24 +11,26 @@
 #include "net/SeatListener.h"
 #include "seat/Network.h"
 
+#include <functional>
+#include <utility>
+
 namespace qtt::network {
 namespace {
+
+// Calls the seat's handler, read when the event comes, so that one set later is heard.
+template <class... Args> auto Relay(const std::function<void(Args...)>& to) {
+    return [&to](Args... args) {
+        if (to) to(std::forward<Args>(args)...);
+    };
+}
 
 class ListenerDoor final : public seat::Door {
 public:
     explicit ListenerDoor(const std::string& game) : listener_(net::GameIdentity{game}) {
-        listener_.OnSeated = [this](std::unique_ptr<net::Link> link) {
-            if (OnSeated) OnSeated(std::move(link));
-        };
-        listener_.OnNewCode = [this](const std::string& code) {
-            if (OnNewCode) OnNewCode(code);
-        };
-        listener_.OnWrongCode = [this](const std::string& peer) {
-            if (OnWrongCode) OnWrongCode(peer);
-        };
-        listener_.OnTurnedAway = [this](const std::string& peer) {
-            if (OnTurnedAway) OnTurnedAway(peer);
-        };
+        listener_.OnSeated = Relay(OnSeated);
+        listener_.OnNewCode = Relay(OnNewCode);
+        listener_.OnWrongCode = Relay(OnWrongCode);
+        listener_.OnTurnedAway = Relay(OnTurnedAway);
     }
     bool Listen(std::uint16_t port) override { return listener_.Listen(port); }
     std::uint16_t Port() const override { return listener_.Port(); }
@@ -60,9 +62,7 @@ seat::JoinFailure Failure(net::JoinFailure failure) {
 class ConnectorKnock final : public seat::Knock {
 public:
     explicit ConnectorKnock(const std::string& game) : connector_(net::GameIdentity{game}) {
-        connector_.OnJoined = [this](std::unique_ptr<net::Link> link) {
-            if (OnJoined) OnJoined(std::move(link));
-        };
+        connector_.OnJoined = Relay(OnJoined);
         connector_.OnFailed = [this](net::JoinFailure failure, const std::string&) {
             if (OnFailed) OnFailed(Failure(failure));
         };
@@ -79,11 +79,7 @@ private:
 
 class BrowserFinder final : public seat::Finder {
 public:
-    BrowserFinder() {
-        browser_.OnChanged = [this] {
-            if (OnChanged) OnChanged();
-        };
-    }
+    BrowserFinder() { browser_.OnChanged = Relay(OnChanged); }
     std::vector<seat::FoundGame> Games() const override {
         std::vector<seat::FoundGame> found;
         for (const discovery::FoundGame& game : browser_.Games())

@@ -24,42 +24,42 @@ constexpr int kRejoinMs = 2000;
 Phrase Why(JoinFailure failure, const std::string& where) {
     switch (failure) {
     case JoinFailure::Unreachable:
-        //~ shown-in Label5
+        //~ shown-in status
         //~ longest-part [fd77:1234:5678:9abc::2]:47811
         return {GAME_TEXT("FormJoin", "No game answered at %1."), {where}};
     case JoinFailure::WrongCode:
-        //~ shown-in Label5
+        //~ shown-in status
         return {GAME_TEXT("FormJoin", "That is not the code of this game.")};
     case JoinFailure::Busy:
-        //~ shown-in Label5
+        //~ shown-in status
         return {GAME_TEXT("FormJoin", "The host is busy. Try again in a moment.")};
     case JoinFailure::Paused:
-        //~ shown-in Label5
+        //~ shown-in status
         return {GAME_TEXT(
             "FormJoin", "The host waits a few seconds after a wrong code. Try again in a moment.")};
     case JoinFailure::Taken:
-        //~ shown-in Label5
+        //~ shown-in status
         return {GAME_TEXT("FormJoin", "Another guest is already playing this game.")};
     case JoinFailure::OtherGame:
-        //~ shown-in Label5
+        //~ shown-in status
         return {GAME_TEXT("FormJoin", "The host plays another version of the game.")};
     case JoinFailure::NotTheHost:
-        //~ shown-in Label5
+        //~ shown-in status
         //~ longest-part [fd77:1234:5678:9abc::2]:47811
         return {GAME_TEXT("FormJoin",
                           "The computer at %1 is not your host. Joining again has stopped."),
                 {where}};
     case JoinFailure::SeatGone:
-        //~ shown-in Label5
+        //~ shown-in status
         return {GAME_TEXT("FormJoin",
                           "The host no longer keeps your seat. Ask for the code to join again.")};
     case JoinFailure::CodeSpent:
-        //~ shown-in Label5
+        //~ shown-in status
         return {GAME_TEXT("FormJoin",
                           "This code has been tried five times. Ask the host for the code again.")};
     case JoinFailure::Broken: break;
     }
-    //~ shown-in Label5
+    //~ shown-in status
     return {GAME_TEXT("FormJoin", "The connection failed.")};
 }
 
@@ -129,7 +129,7 @@ struct GuestSeat::Impl {
         }
         // The board still shows the last picture: the player is told the move went nowhere.
         if (!seated) return;
-        //~ shown-in Label5
+        //~ shown-in status
         window.status.SetCaption(GAME_TEXT(
             "FormJoin", "The connection was lost, and your move was not sent. Joining again..."));
         window.Show();
@@ -140,30 +140,27 @@ struct GuestSeat::Impl {
     void Join() {
         const auto address = net::ParseAddress(window.address.Text());
         if (!address) {
-            //~ shown-in Label5
+            //~ shown-in status
             window.status.SetCaption(GAME_TEXT("FormJoin", "Type the host's address."));
             window.address.SetFocus();
             return;
         }
         code = Digits(window.code.Text());
         if (code.size() != 6) {
-            //~ shown-in Label5
+            //~ shown-in status
             window.status.SetCaption(GAME_TEXT("FormJoin", "The join code has six digits."));
             window.code.SetFocus();
             return;
         }
         where = *address;
-        //~ shown-in Label5
+        //~ shown-in status
         //~ longest-part [fd77:1234:5678:9abc::2]:47811
         window.status.SetCaption(Phrase{GAME_TEXT("FormJoin", "Joining %1..."), {Where()}});
         window.join.SetEnabled(false);
         knock->Join(where, code);
     }
 
-    std::string Where() const {
-        const bool v6 = where.host.find(':') != std::string::npos;
-        return (v6 ? "[" + where.host + "]" : where.host) + ":" + std::to_string(where.port);
-    }
+    std::string Where() const { return net::FormatAddress(where, net::UsualPort::Written); }
 
     void Joined(std::unique_ptr<net::Link> joined) {
         link = std::move(joined);
@@ -209,19 +206,16 @@ struct GuestSeat::Impl {
         if (message.kind == Message::Kind::Farewell) Ended(message.farewell);
     }
 
-    // No host of this game: trust nothing more from it.
-    void Distrust() {
-        if (link) link->Close();
-        Dropped();
-    }
+    // No host of this game: trust nothing more from it. Dropping hangs up.
+    void Distrust() { Dropped(); }
 
     // The host's windows stay as they were while the join window says what is going on.
     void Dropped() {
         playout.Clear();
-        Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
+        HangUpAndLetGo(link);
         if (!seated || farewell) return;
         if (music) music(false);
-        //~ shown-in Label5
+        //~ shown-in status
         window.status.SetCaption(
             GAME_TEXT("FormJoin", "The connection was lost. Joining again..."));
         window.join.SetEnabled(false);
@@ -239,8 +233,7 @@ struct GuestSeat::Impl {
     // windows close with the box.
     void Ended(Farewell why) {
         seated = false;
-        if (link) link->Close();
-        Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
+        HangUpAndLetGo(link);
         if (music) music(false);
         playout.Clear();
         mirror.Clear();

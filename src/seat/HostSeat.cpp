@@ -65,10 +65,7 @@ struct HostSeat::Impl {
     // A guest sat down, or the seated one came back: the door lets in no one else meanwhile, so
     // a link already here is that guest's own, dead or dying.
     void Seat(std::unique_ptr<net::Link> link) {
-        if (guest) {
-            guest->Close();
-            Defer([old = std::shared_ptr<net::Link>(std::move(guest))] {});
-        }
+        HangUpAndLetGo(guest);
         guest = std::move(link);
         guest->OnMessage = [this](std::string_view bytes) { Heard(bytes); };
         guest->OnClosed = [this](const std::string&) { Unseat(Gone::Dropped); };
@@ -84,9 +81,7 @@ struct HostSeat::Impl {
     void Unseat(Gone how) {
         gathering.Drop();
         mirror.SetGathering(false);
-        // The link may be inside its own callback: it goes once that is over.
-        if (guest) guest->Close();
-        Defer([link = std::shared_ptr<net::Link>(std::move(guest))] {});
+        HangUpAndLetGo(guest);
         door->Vacate(how != Gone::Dropped);
         switch (how) {
         case Gone::Dropped:

@@ -25,15 +25,15 @@ const FontSpec kCodeFont{.name = "MS Sans Serif", .points = 14, .bold = true};
 // clang-format off
 const ControlSpec kFormHostLayout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
-    {"Label1", Kind::Label, "", 120, 180, 1440, 255, GAME_TEXT("FormHost", "Join code:")},
-    {"Label2", Kind::Label, "", 1620, 90, 3060, 420, "", {.font = kCodeFont, .wordWrap = false}},
-    {"Label3", Kind::Label, "", 120, 660, 1440, 255, GAME_TEXT("FormHost", "Join at:")},
-    {"Label4", Kind::Label, "", 1620, 660, 3060, 975, ""},
-    {"Label7", Kind::Label, "", 1620, 1635, 3060, 255, ""},
-    {"Command2", Kind::CommandButton, "", 120, 1260, 1440, 345, GAME_TEXT("FormHost", "More addresses"), {.visible = false}},
-    {"Label5", Kind::Label, "", 120, 1980, 1440, 255, GAME_TEXT("FormHost", "Other seat:")},
-    {"Label6", Kind::Label, "", 1620, 1980, 3060, 495, GAME_TEXT("FormHost", "Nobody has joined yet")},
-    {"Command1", Kind::CommandButton, "", 1620, 2580, 3060, 375, GAME_TEXT("FormHost", "Send the guest away"), {.enabled = false}},
+    {"codeLabel", Kind::Label, "", 120, 180, 1440, 255, GAME_TEXT("FormHost", "Join code:")},
+    {"joinCode", Kind::Label, "", 1620, 90, 3060, 420, "", {.font = kCodeFont, .wordWrap = false}},
+    {"addressesLabel", Kind::Label, "", 120, 660, 1440, 255, GAME_TEXT("FormHost", "Join at:")},
+    {"addresses", Kind::Label, "", 1620, 660, 3060, 975, ""},
+    {"port", Kind::Label, "", 1620, 1635, 3060, 255, ""},
+    {"moreAddresses", Kind::CommandButton, "", 120, 1260, 1440, 345, GAME_TEXT("FormHost", "More addresses"), {.visible = false}},
+    {"guestLabel", Kind::Label, "", 120, 1980, 1440, 255, GAME_TEXT("FormHost", "Other seat:")},
+    {"guest", Kind::Label, "", 1620, 1980, 3060, 495, GAME_TEXT("FormHost", "Nobody has joined yet")},
+    {"sendAway", Kind::CommandButton, "", 1620, 2580, 3060, 375, GAME_TEXT("FormHost", "Send the guest away"), {.enabled = false}},
 };
 // clang-format on
 
@@ -80,52 +80,47 @@ void HostWindow::ShowAddressPage() {
     moreAddresses.SetVisible(paged);
     const std::string port = std::to_string(port_);
     if (paged) {
-        //~ shown-in Label7
+        //~ shown-in port
         //~ longest-part 65535
         portLine.SetCaption(Phrase{GAME_TEXT("FormHost", "port %1, %2-%3 of %4"),
                                    {port, std::to_string(firstAddress_ + 1), std::to_string(last),
                                     std::to_string(addressList_.size())}});
     } else {
-        //~ shown-in Label7
+        //~ shown-in port
         //~ longest-part 65535
         portLine.SetCaption(Phrase{GAME_TEXT("FormHost", "port %1"), {port}});
     }
 }
 
-void HostWindow::ShowNobody() {
-    guest.SetCaption(GAME_TEXT("FormHost", "Nobody has joined yet"));
-    sendAway.SetEnabled(false);
-}
-
 void HostWindow::ShowGuest(const std::string& from) {
-    //~ shown-in Label6
+    //~ shown-in guest
     //~ longest-part [fd77:1234:5678:9abc::2]
     guest.SetCaption(Phrase{GAME_TEXT("FormHost", "Joined from %1"), {from}});
     sendAway.SetEnabled(true);
 }
 
 void HostWindow::ShowGuestLeft() {
-    //~ shown-in Label6
+    //~ shown-in guest
     guest.SetCaption(GAME_TEXT("FormHost", "The other seat left"));
     sendAway.SetEnabled(false);
 }
 
 void HostWindow::ShowGuestSentAway() {
-    //~ shown-in Label6
+    //~ shown-in guest
     guest.SetCaption(GAME_TEXT("FormHost", "You sent the guest away"));
     sendAway.SetEnabled(false);
 }
 
 // The seated guest plays on; the host hears that another tried to take the seat.
 void HostWindow::ShowTurnedAway(const std::string& guestFrom) {
-    //~ shown-in Label6
+    //~ shown-in guest
     //~ longest-part [fd77:1234:5678:9abc::2]
     guest.SetCaption(Phrase{GAME_TEXT("FormHost", "Joined from %1. Another guest was turned away"),
                             {guestFrom}});
 }
 
 void HostWindow::ShowWrongCode(const std::string& from) {
-    //~ shown-in Label6
+    //~ shown-in guest
     //~ longest-part [fd77:1234:5678:9abc::2]
     guest.SetCaption(Phrase{GAME_TEXT("FormHost", "A wrong code came from %1"), {from}});
 }

@@ -19,19 +19,18 @@ public:
     void ShowCode(const std::string& code);
     // Five at a time, More addresses showing the next five.
     void ShowAddresses(const std::vector<std::string>& addresses, std::uint16_t port);
-    void ShowNobody();
     void ShowGuest(const std::string& from);
     void ShowGuestLeft();
     void ShowGuestSentAway();
     void ShowTurnedAway(const std::string& guestFrom);
     void ShowWrongCode(const std::string& from);
 
-    Label& code = GetLabel("Label2", "joinCode");
-    Label& addresses = GetLabel("Label4", "addresses");
-    Label& portLine = GetLabel("Label7", "port");
-    Label& guest = GetLabel("Label6", "guest");
-    CommandButton& sendAway = GetButton("Command1", "sendAway");
-    CommandButton& moreAddresses = GetButton("Command2", "moreAddresses");
+    Label& code = GetLabel("joinCode", "joinCode");
+    Label& addresses = GetLabel("addresses", "addresses");
+    Label& portLine = GetLabel("port", "port");
+    Label& guest = GetLabel("guest", "guest");
+    CommandButton& sendAway = GetButton("sendAway", "sendAway");
+    CommandButton& moreAddresses = GetButton("moreAddresses", "moreAddresses");
 
 private:
     void ShowAddressPage();

@@ -28,20 +28,20 @@ const Props kHiddenGame{.visible = false};
 // clang-format off
 const ControlSpec kFormJoinLayout[] = {
     // name, kind, parent, left, top, width, height, caption, properties
-    {"Label1", Kind::Label, "", 120, 120, 3000, 255, GAME_TEXT("FormJoin", "Games on this network:")},
-    {"Command7", Kind::CommandButton, "", 3240, 60, 1440, 345, GAME_TEXT("FormJoin", "More games"), kHiddenGame},
-    {"Label2", Kind::Label, "", 240, 420, 4440, 255, GAME_TEXT("FormJoin", "Looking for games...")},
-    {"Command1", Kind::CommandButton, "", 240, 420, 4440, 345, "", kHiddenGame},
-    {"Command2", Kind::CommandButton, "", 240, 795, 4440, 345, "", kHiddenGame},
-    {"Command3", Kind::CommandButton, "", 240, 1170, 4440, 345, "", kHiddenGame},
-    {"Command4", Kind::CommandButton, "", 240, 1545, 4440, 345, "", kHiddenGame},
-    {"Label3", Kind::Label, "", 120, 2100, 1320, 255, GAME_TEXT("FormJoin", "Address:")},
-    {"Text1", Kind::TextBox, "", 1500, 2040, 3180, 345, ""},
-    {"Label4", Kind::Label, "", 120, 2580, 1320, 255, GAME_TEXT("FormJoin", "Join code:")},
-    {"Text2", Kind::TextBox, "", 1500, 2520, 3180, 345, ""},
-    {"Command5", Kind::CommandButton, "", 1500, 3000, 1530, 375, GAME_TEXT("FormJoin", "Join"), {.isDefault = true}},
-    {"Command6", Kind::CommandButton, "", 3150, 3000, 1530, 375, GAME_TEXT("FormJoin", "Cancel")},
-    {"Label5", Kind::Label, "", 120, 3480, 4560, 495, ""},
+    {"foundHeading", Kind::Label, "", 120, 120, 3000, 255, GAME_TEXT("FormJoin", "Games on this network:")},
+    {"moreGames", Kind::CommandButton, "", 3240, 60, 1440, 345, GAME_TEXT("FormJoin", "More games"), kHiddenGame},
+    {"looking", Kind::Label, "", 240, 420, 4440, 255, GAME_TEXT("FormJoin", "Looking for games...")},
+    {"game1", Kind::CommandButton, "", 240, 420, 4440, 345, "", kHiddenGame},
+    {"game2", Kind::CommandButton, "", 240, 795, 4440, 345, "", kHiddenGame},
+    {"game3", Kind::CommandButton, "", 240, 1170, 4440, 345, "", kHiddenGame},
+    {"game4", Kind::CommandButton, "", 240, 1545, 4440, 345, "", kHiddenGame},
+    {"addressLabel", Kind::Label, "", 120, 2100, 1320, 255, GAME_TEXT("FormJoin", "Address:")},
+    {"address", Kind::TextBox, "", 1500, 2040, 3180, 345, ""},
+    {"codeLabel", Kind::Label, "", 120, 2580, 1320, 255, GAME_TEXT("FormJoin", "Join code:")},
+    {"code", Kind::TextBox, "", 1500, 2520, 3180, 345, ""},
+    {"join", Kind::CommandButton, "", 1500, 3000, 1530, 375, GAME_TEXT("FormJoin", "Join"), {.isDefault = true}},
+    {"cancel", Kind::CommandButton, "", 3150, 3000, 1530, 375, GAME_TEXT("FormJoin", "Cancel")},
+    {"status", Kind::Label, "", 120, 3480, 4560, 495, ""},
 };
 // clang-format on
 
@@ -66,7 +66,7 @@ std::string ShownName(const std::string& name) {
 std::string EntryCaption(const FoundGame& game) {
     const std::string name = ShownName(game.name);
     if (Joinable(game)) return name + "  (" + game.address + ")";
-    //~ shown-in Command1
+    //~ shown-in game1
     //~ longest-part quarn tac toe on kitchen
     return Shown("FormJoin",
                  Phrase{GAME_TEXT("FormJoin", "%1  (%2), another version"), {name, game.address}});
@@ -131,7 +131,7 @@ void JoinWindow::ShowPage() {
     moreGames.SetVisible(paged);
     if (paged) {
         const std::size_t last = std::min(first_ + games.size(), found_.size());
-        //~ shown-in Label1
+        //~ shown-in foundHeading
         //~ longest-part 100
         heading.SetCaption(Phrase{
             GAME_TEXT("FormJoin", "Games %1-%2 of %3:"),

@@ -22,17 +22,16 @@ public:
     // a time, More games showing the next four.
     void ShowFound(const std::vector<FoundGame>& games);
 
-    Label& heading = GetLabel("Label1", "foundHeading");
-    Label& looking = GetLabel("Label2", "looking");
-    TextBox& address = GetText("Text1", "address");
-    TextBox& code = GetText("Text2", "code");
-    CommandButton& join = GetButton("Command5", "join");
-    CommandButton& cancel = GetButton("Command6", "cancel");
-    Label& status = GetLabel("Label5", "status");
-    std::array<CommandButton*, 4> games{
-        &GetButton("Command1", "game1"), &GetButton("Command2", "game2"),
-        &GetButton("Command3", "game3"), &GetButton("Command4", "game4")};
-    CommandButton& moreGames = GetButton("Command7", "moreGames");
+    Label& heading = GetLabel("foundHeading", "foundHeading");
+    Label& looking = GetLabel("looking", "looking");
+    TextBox& address = GetText("address", "address");
+    TextBox& code = GetText("code", "code");
+    CommandButton& join = GetButton("join", "join");
+    CommandButton& cancel = GetButton("cancel", "cancel");
+    Label& status = GetLabel("status", "status");
+    std::array<CommandButton*, 4> games{&GetButton("game1", "game1"), &GetButton("game2", "game2"),
+                                        &GetButton("game3", "game3"), &GetButton("game4", "game4")};
+    CommandButton& moreGames = GetButton("moreGames", "moreGames");
 
 private:
     void ShowPage();

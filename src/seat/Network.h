@@ -95,6 +95,10 @@ struct Network {
                                                    int version) const = 0;
 };
 
+// Hangs up `link`, which may be inside one of its own callbacks, and destroys it once that
+// callback is over; nothing when there is no link.
+void HangUpAndLetGo(std::unique_ptr<net::Link>& link);
+
 // The network module beside the program, loaded on first use; nullptr with the reason when it
 // cannot be.
 const Network* NetworkInModule(std::string& error);

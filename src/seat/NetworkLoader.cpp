@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "forms/EventPump.h"
 #include "paths/ProgramFiles.h"
 #include "paths/ProgramModule.h"
 #include "seat/Network.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr const char* kNetworkModuleFile = "libqtt_network.so";
 
 } // namespace
+
+void HangUpAndLetGo(std::unique_ptr<net::Link>& link) {
+    if (!link) return;
+    link->Close();
+    Defer([gone = std::shared_ptr<net::Link>(std::move(link))] {});
+}
 
 const Network* NetworkInModule(std::string& error) {
     static const Network* loaded = nullptr;

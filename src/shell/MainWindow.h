@@ -54,7 +54,8 @@ public:
         GetText("Text1", "pendingTake"); // hidden: "0", or the mark bought with Take A Square
     CommandButton& start = GetButton("Command1", "start");
     CommandButton& stop = GetButton("Command2", "stop");
-    CommandButton& exitGame = GetButton("Command3", "exitGame");
+    static constexpr const char* kExitGame = "Command3"; // the Exit button, which a guest leaves by
+    CommandButton& exitGame = GetButton(kExitGame, "exitGame");
     CommandButton& info = GetButton("Command4", "info");
     CommandButton& killRandomSquare = GetButton("Command5", "killRandomSquare");
     CommandButton& squerpesSimplex = GetButton("Command6", "squerpesSimplex");

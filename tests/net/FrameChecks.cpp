@@ -59,8 +59,8 @@ Reading Read(std::string_view stream, std::size_t limit, unsigned cut) {
 
 std::string Compare(const Reading& expected, const Reading& got, const char* how) {
     if (got.broken != expected.broken) {
-        return std::string(how) +
-               (expected.broken ? ": missed a frame over the limit" : ": broke on a sound stream");
+        return std::string(how) + (expected.broken ? ": missed a frame over the limit"
+                                                   : ": broke on a well-formed stream");
     }
     if (got.messages != expected.messages) return std::string(how) + ": other messages";
     if (!expected.broken && got.left != expected.left) {

@@ -66,10 +66,10 @@ int Tokenize(std::string_view text, std::vector<Token>& tokens) {
     return kMusicOk;
 }
 
-// Walks the words after the verb, one expectation at a time.
-class Words {
+// Walks the arguments after the verb, one expectation at a time.
+class Arguments {
 public:
-    explicit Words(const std::vector<Token>& tokens) : tokens_(tokens) {}
+    explicit Arguments(const std::vector<Token>& tokens) : tokens_(tokens) {}
 
     bool Keyword(std::string_view word) {
         if (!HasMore() || tokens_[next_].quoted || Lower(tokens_[next_].text) != word) return false;
@@ -96,32 +96,32 @@ private:
 
 int Malformed(const std::string& why) { return FailWith(kMusicBadSyntax, why); }
 
-int Finish(const Words& words) {
-    if (words.HasMore()) return Malformed("unexpected word \"" + words.Peek() + "\"");
+int Finish(const Arguments& arguments) {
+    if (arguments.HasMore()) return Malformed("unexpected word \"" + arguments.Peek() + "\"");
     return kMusicOk;
 }
 
-int ParseOpen(Words& words, MciCommand& command) {
-    if (!words.Quoted(command.path)) return Malformed("the file name must be in double quotes");
-    if (!words.Keyword("type") || !words.Keyword("sequencer")) {
+int ParseOpen(Arguments& arguments, MciCommand& command) {
+    if (!arguments.Quoted(command.path)) return Malformed("the file name must be in double quotes");
+    if (!arguments.Keyword("type") || !arguments.Keyword("sequencer")) {
         return Malformed("expected \"type sequencer\" after the file name");
     }
-    if (!words.Keyword("alias") || !words.Alias(command.alias)) {
+    if (!arguments.Keyword("alias") || !arguments.Alias(command.alias)) {
         return Malformed("expected \"alias\" and a name");
     }
-    return Finish(words);
+    return Finish(arguments);
 }
 
-int ParseAliasOnly(Words& words, MciCommand& command) {
-    if (!words.Alias(command.alias)) return Malformed("expected a device alias");
-    return Finish(words);
+int ParseAliasOnly(Arguments& arguments, MciCommand& command) {
+    if (!arguments.Alias(command.alias)) return Malformed("expected a device alias");
+    return Finish(arguments);
 }
 
-int ParsePlay(Words& words, MciCommand& command) {
-    if (!words.Alias(command.alias)) return Malformed("expected a device alias");
-    if (words.Keyword("from")) {
+int ParsePlay(Arguments& arguments, MciCommand& command) {
+    if (!arguments.Alias(command.alias)) return Malformed("expected a device alias");
+    if (arguments.Keyword("from")) {
         std::string position;
-        if (!words.Alias(position) || position.empty() ||
+        if (!arguments.Alias(position) || position.empty() ||
             !std::all_of(position.begin(), position.end(),
                          [](unsigned char c) { return std::isdigit(c); })) {
             return Malformed("expected a number after \"from\"");
@@ -130,19 +130,19 @@ int ParsePlay(Words& words, MciCommand& command) {
         if (position != "0" && position != "1") return FailWith(kMusicBadPosition);
         command.fromStart = true;
     }
-    return Finish(words);
+    return Finish(arguments);
 }
 
-int ParseStatus(Words& words, MciCommand& command) {
-    if (!words.Alias(command.alias)) return Malformed("expected a device alias");
-    if (!words.Keyword("mode")) return Malformed("only \"mode\" can be asked for");
-    return Finish(words);
+int ParseStatus(Arguments& arguments, MciCommand& command) {
+    if (!arguments.Alias(command.alias)) return Malformed("expected a device alias");
+    if (!arguments.Keyword("mode")) return Malformed("only \"mode\" can be asked for");
+    return Finish(arguments);
 }
 
 struct VerbSyntax {
     std::string_view word;
     MciVerb verb;
-    int (*parse)(Words&, MciCommand&);
+    int (*parse)(Arguments&, MciCommand&);
 };
 
 constexpr std::array kVerbs{
@@ -165,8 +165,8 @@ int ParseMciCommand(const std::string& text, MciCommand& command) {
         if (syntax.word != verb) continue;
         command = MciCommand{};
         command.verb = syntax.verb;
-        Words words(tokens);
-        return syntax.parse(words, command);
+        Arguments arguments(tokens);
+        return syntax.parse(arguments, command);
     }
     return FailWith(kMusicUnknownCommand);
 }
