@@ -4,6 +4,8 @@
 
 #include "seat/GuestMirror.h"
 
+#include <QAbstractButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <iterator>
 
@@ -61,6 +63,18 @@ constexpr std::size_t kBoxBuilding = 8;
 
 bool IsButtonLike(const Control& control) {
     return control.ControlKind() == Kind::OptionButton || control.ControlKind() == Kind::CheckBox;
+}
+
+// Shows an option button or check box on or off without raising its Click: only the host's
+// seat turns it.
+void ShowValue(Control& control, bool on) {
+    auto* button = dynamic_cast<QAbstractButton*>(control.Widget());
+    if (!button || button->isChecked() == on) return;
+    const QSignalBlocker quiet(button);
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false); // a lone option can be cleared only so
+    button->setChecked(on);
+    button->setAutoExclusive(exclusive);
 }
 
 // Enough to build every window and every box a game can have at once, as a snapshot does.
@@ -166,7 +180,7 @@ void GuestMirror::Wire(Form& form, std::uint8_t number) {
             control->Click = [this, control, number, place] {
                 // Qt has turned the option already: it stays as the host has it until the
                 // host says otherwise.
-                if (IsButtonLike(*control)) control->ShowValue(values_[{number, place}]);
+                if (IsButtonLike(*control)) ShowValue(*control, values_[{number, place}]);
                 Send(Input{.act = Act::Click, .window = number, .control = place});
             };
         if (kind == Kind::Label || kind == Kind::Image || kind == Kind::OptionButton)
@@ -210,8 +224,8 @@ bool GuestMirror::ApplyToGame(const Change& change) {
     case Op::BoxOpened:
         if (!IsBoxStyle(change.number) || boxes_.size() >= kMaxOpenBoxes) return false;
         boxes_.push_back(
-            std::make_unique<BoxShownElsewhere>(change.text, change.number, change.title,
-                                                [this] { Send(Input{.act = Act::AnswerBox}); }));
+            std::make_unique<BoxAnsweredLater>(change.text, change.number, change.title,
+                                               [this] { Send(Input{.act = Act::AnswerBox}); }));
         return true;
     case Op::BoxClosed:
         if (!boxes_.empty()) boxes_.pop_back();
@@ -307,7 +321,7 @@ bool GuestMirror::ApplyToControl(Form&, Control& control, const Change& c) {
     case Op::Value:
         if (!IsButtonLike(control)) return false;
         values_[place] = c.number != 0;
-        control.ShowValue(c.number != 0);
+        ShowValue(control, c.number != 0);
         break;
     case Op::Text:
         if (auto* box = dynamic_cast<TextBox*>(&control)) box->SetText(c.text.text);

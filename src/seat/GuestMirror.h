@@ -63,7 +63,7 @@ private:
     void Forget(std::uint8_t window);
     std::map<Place, bool> values_;
     std::map<Place, std::string> descriptions_;
-    std::vector<std::unique_ptr<BoxShownElsewhere>> boxes_;
+    std::vector<std::unique_ptr<BoxAnsweredLater>> boxes_;
     // What building windows and boxes the host has paid for and not used (see Afford).
     std::size_t building_;
     const Control* lastMoved_ = nullptr;
