@@ -15,6 +15,8 @@
 
 namespace qtt::seat {
 
+struct ControlProperty;
+
 // The host's side of the mirror: every change to the shared windows, as the guest must apply
 // it, gathered in order until the host's event loop is about to wait; and the whole picture at
 // once for a guest that joins.
@@ -25,7 +27,6 @@ public:
     // While nobody is seated nothing is gathered: a guest that comes starts from a snapshot.
     void SetGathering(bool on);
     bool Pending() const { return !batch_.Empty() || !fresh_.empty(); }
-    std::size_t PendingChanges() const { return batch_.Count(); }
     // The changes gathered so far, as one message, and a fresh start.
     std::string TakeChanges(Stamp stamp = {});
     // Everything the guest shows now: the windows made, the box open, the music.
@@ -50,6 +51,7 @@ private:
     };
     std::optional<Change> ChangeOf(const Form& form, Seen what) const;
     std::optional<Change> ChangeOf(const Control& control, Seen what) const;
+    std::optional<Change> ChangeOf(const Control& control, const ControlProperty& property) const;
     void WindowPicture(const Form& form, std::vector<Change>& out) const;
     void Gather(const std::optional<Change>& change);
     void AddClickable();
