@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "forms/Twips.h"
 

@@ -105,10 +105,8 @@ private:
     MainWindowHost& host_;
 };
 
-// The two Info boxes' texts, and the same as the player reads them.
+// The two Info boxes' texts.
 Phrase InfoPhrase();
 Phrase BugsPhrase();
-inline std::string InfoText() { return English(InfoPhrase()); }
-inline std::string BugsText() { return English(BugsPhrase()); }
 
 } // namespace qtt
