@@ -55,11 +55,16 @@ void HostMirror::Gone(const Form& form) {
 }
 
 std::optional<Change> HostMirror::ChangeOf(const Form& form, Seen what) const {
-    const auto number = shared_.Number(form.Name());
     const WindowProperty* property = WindowPropertyOf(OpOf(what));
-    if (!number || Window(*number) != &form || !property) return std::nullopt;
-    Change c{.op = property->op, .window = *number};
-    property->read(form, c);
+    if (!property) return std::nullopt; // a control's, told of a window
+    return ChangeOf(form, *property);
+}
+
+std::optional<Change> HostMirror::ChangeOf(const Form& form, const WindowProperty& property) const {
+    const auto number = shared_.Number(form.Name());
+    if (!number || Window(*number) != &form) return std::nullopt;
+    Change c{.op = property.op, .window = *number};
+    property.read(form, c);
     return c;
 }
 
@@ -115,22 +120,27 @@ void HostMirror::AddClickable() {
 
 // A window as it is now, from its layout: what differs is told, and its showing last.
 void HostMirror::WindowPicture(const Form& form, std::vector<Change>& out) const {
-    auto add = [&out](const std::optional<Change>& c) {
-        if (c) out.push_back(*c);
-    };
     const auto number = shared_.Number(form.Name());
     if (!number) return; // only the shared windows are pictured
     out.push_back(Change{.op = Op::Made, .window = *number});
-    for (Seen what : {Seen::Caption, Seen::Width, Seen::Height, Seen::Left, Seen::Top})
-        add(ChangeOf(form, what));
-    for (const Control* control : form.Controls())
-        for (const ControlProperty& property : ControlProperties())
-            if (property.has(*control) && property.differs(*control))
-                add(ChangeOf(*control, property));
-    if (!form.TabOrder().empty()) add(ChangeOf(form, Seen::TabOrder));
-    if (form.Topmost()) add(ChangeOf(form, Seen::Topmost));
-    add(ChangeOf(form, Seen::State));
-    if (form.Loaded() && form.IsVisible()) add(ChangeOf(form, Seen::Shown));
+    WindowPicture(form, Pictured::BeforeControls, out);
+    for (const Control* control : form.Controls()) ControlPicture(*control, out);
+    WindowPicture(form, Pictured::AfterControls, out);
+}
+
+void HostMirror::WindowPicture(const Form& form, Pictured part, std::vector<Change>& out) const {
+    for (const WindowProperty& property : WindowProperties())
+        if (property.pictured == part && property.differs(form)) Add(ChangeOf(form, property), out);
+}
+
+void HostMirror::ControlPicture(const Control& control, std::vector<Change>& out) const {
+    for (const ControlProperty& property : ControlProperties())
+        if (property.has(control) && property.differs(control))
+            Add(ChangeOf(control, property), out);
+}
+
+void HostMirror::Add(const std::optional<Change>& change, std::vector<Change>& out) {
+    if (change) out.push_back(*change);
 }
 
 std::string HostMirror::Snapshot() const {

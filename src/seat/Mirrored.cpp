@@ -19,8 +19,10 @@ const Label* AsLabel(const Control& control) { return dynamic_cast<const Label*>
 Label& TheLabel(Control& control) { return static_cast<Label&>(control); }
 
 bool Any(const Control&) { return true; }
-constexpr auto Always = Any;
+bool Always(const Control&) { return true; }
+bool Always(const Form&) { return true; }
 bool Never(const Control&) { return false; }
+bool Never(const Form&) { return false; }
 bool IsLabel(const Control& control) { return AsLabel(control) != nullptr; }
 bool IsButtonLike(const Control& control) {
     return control.ControlKind() == Kind::OptionButton || control.ControlKind() == Kind::CheckBox;
@@ -69,6 +71,14 @@ std::int32_t Twips(double twips) { return static_cast<std::int32_t>(std::lround(
 constexpr double kFarthestPlace = 32767 * kTwipsPerPixel;
 bool IsPlace(std::int32_t number) { return number >= -kFarthestPlace && number <= kFarthestPlace; }
 
+bool IsSize(std::int32_t number, double largest) { return number > 0 && number <= largest; }
+
+// Sets a place or size the host sent, when it is one a window of the game could have.
+bool Set(Form& form, void (Form::*set)(double twips), double twips, bool sound) {
+    if (sound) (form.*set)(twips);
+    return sound;
+}
+
 bool Repeats(const std::vector<std::uint8_t>& places) {
     std::vector<bool> seen(256);
     for (const std::uint8_t place : places) {
@@ -109,42 +119,49 @@ using Size = SharedWindows::Size;
 
 // clang-format off
 constexpr WindowProperty kWindowProperties[] = {
-    {Op::Caption, [](const Form& f, Change& c) { c.text = f.CaptionPhrase(); },
+    {Op::Caption, Pictured::BeforeControls,
+     [](const Form& f, Change& c) { c.text = f.CaptionPhrase(); }, Always,
      [](Form& f, const Change& c, Size) { f.SetCaption(c.text); return true; }},
-    {Op::Left, [](const Form& f, Change& c) { c.number = Twips(f.Left() - ScreenWidth() / 2); },
-     [](Form& f, const Change& c, Size) {
-         if (!IsPlace(c.number)) return false;
-         f.SetLeft(ScreenWidth() / 2 + c.number);
-         return true;
-     }},
-    {Op::Top, [](const Form& f, Change& c) { c.number = Twips(f.Top() - ScreenHeight() / 2); },
-     [](Form& f, const Change& c, Size) {
-         if (!IsPlace(c.number)) return false;
-         f.SetTop(ScreenHeight() / 2 + c.number);
-         return true;
-     }},
-    {Op::Width, [](const Form& f, Change& c) { c.number = Twips(f.Width()); },
+    {Op::Width, Pictured::BeforeControls,
+     [](const Form& f, Change& c) { c.number = Twips(f.Width()); }, Always,
      [](Form& f, const Change& c, Size largest) {
-         if (c.number <= 0 || c.number > largest.width) return false;
-         f.SetWidth(c.number);
-         return true;
+         return Set(f, &Form::SetWidth, c.number, IsSize(c.number, largest.width));
      }},
-    {Op::Height, [](const Form& f, Change& c) { c.number = Twips(f.Height()); },
+    {Op::Height, Pictured::BeforeControls,
+     [](const Form& f, Change& c) { c.number = Twips(f.Height()); }, Always,
      [](Form& f, const Change& c, Size largest) {
-         if (c.number <= 0 || c.number > largest.height) return false;
-         f.SetHeight(c.number);
-         return true;
+         return Set(f, &Form::SetHeight, c.number, IsSize(c.number, largest.height));
      }},
-    {Op::Shown, ReadNothing, [](Form& f, const Change&, Size) { f.Show(); return true; }},
-    {Op::Unloaded, ReadNothing, [](Form& f, const Change&, Size) { f.FinishUnload(); return true; }},
-    {Op::State, [](const Form& f, Change& c) { c.number = static_cast<std::int32_t>(f.State()); },
+    {Op::Left, Pictured::BeforeControls,
+     [](const Form& f, Change& c) { c.number = Twips(f.Left() - ScreenWidth() / 2); }, Always,
+     [](Form& f, const Change& c, Size) {
+         return Set(f, &Form::SetLeft, ScreenWidth() / 2 + c.number, IsPlace(c.number));
+     }},
+    {Op::Top, Pictured::BeforeControls,
+     [](const Form& f, Change& c) { c.number = Twips(f.Top() - ScreenHeight() / 2); }, Always,
+     [](Form& f, const Change& c, Size) {
+         return Set(f, &Form::SetTop, ScreenHeight() / 2 + c.number, IsPlace(c.number));
+     }},
+    {Op::TabOrder, Pictured::AfterControls, ReadTabOrder,
+     [](const Form& f) { return !f.TabOrder().empty(); },
+     [](Form& f, const Change& c, Size) { return ShowTabOrder(f, c); }},
+    {Op::Topmost, Pictured::AfterControls, ReadNothing,
+     [](const Form& f) { return f.Topmost(); },
+     [](Form& f, const Change&, Size) { f.SetTopmost(); return true; }},
+    {Op::State, Pictured::AfterControls,
+     [](const Form& f, Change& c) { c.number = static_cast<std::int32_t>(f.State()); }, Always,
      [](Form& f, const Change& c, Size) {
          if (!IsState(c.number)) return false;
          f.SetState(static_cast<WindowState>(c.number));
          return true;
      }},
-    {Op::Topmost, ReadNothing, [](Form& f, const Change&, Size) { f.SetTopmost(); return true; }},
-    {Op::TabOrder, ReadTabOrder, [](Form& f, const Change& c, Size) { return ShowTabOrder(f, c); }},
+    // Last: the window shows as it is.
+    {Op::Shown, Pictured::AfterControls, ReadNothing,
+     [](const Form& f) { return f.Loaded() && f.IsVisible(); },
+     [](Form& f, const Change&, Size) { f.Show(); return true; }},
+    // A snapshot has no window that is going.
+    {Op::Unloaded, Pictured::AfterControls, ReadNothing, Never,
+     [](Form& f, const Change&, Size) { f.FinishUnload(); return true; }},
 };
 
 constexpr ControlProperty kProperties[] = {
@@ -259,6 +276,8 @@ void GuestKeeping::Forget(std::uint8_t window) {
 }
 
 std::span<const ControlProperty> ControlProperties() { return kProperties; }
+
+std::span<const WindowProperty> WindowProperties() { return kWindowProperties; }
 
 const WindowProperty* WindowPropertyOf(Op op) {
     const auto* it = std::find_if(std::begin(kWindowProperties), std::end(kWindowProperties),

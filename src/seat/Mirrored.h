@@ -21,13 +21,22 @@
 // snapshot tells it.
 namespace qtt::seat {
 
+// Where a snapshot tells a window's property: its size and place before its controls, how it
+// stands and whether it shows after them.
+enum class Pictured : std::uint8_t { BeforeControls, AfterControls };
+
 struct WindowProperty {
     Op op;
+    Pictured pictured;
     // At the host: the change's number, text or tab order as the window has them now.
     void (*read)(const Form& form, Change& change);
+    // Whether a snapshot tells it: the window differs from what its layout builds.
+    bool (*differs)(const Form& form);
     // At the guest: false for what no window of the game could be, the largest it can measure.
     bool (*show)(Form& form, const Change& change, SharedWindows::Size largest);
 };
+// Every property, in the order a snapshot tells them.
+std::span<const WindowProperty> WindowProperties();
 // nullptr for an op that is no window's property.
 const WindowProperty* WindowPropertyOf(Op op);
 
