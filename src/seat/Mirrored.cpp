@@ -74,9 +74,9 @@ bool IsPlace(std::int32_t number) { return number >= -kFarthestPlace && number <
 bool IsSize(std::int32_t number, double largest) { return number > 0 && number <= largest; }
 
 // Sets a place or size the host sent, when it is one a window of the game could have.
-bool Set(Form& form, void (Form::*set)(double twips), double twips, bool sound) {
-    if (sound) (form.*set)(twips);
-    return sound;
+bool Set(Form& form, void (Form::*set)(double twips), double twips, bool valid) {
+    if (valid) (form.*set)(twips);
+    return valid;
 }
 
 bool Repeats(const std::vector<std::uint8_t>& places) {

@@ -74,7 +74,7 @@ struct ControlProperty {
     void (*read)(const Control& control, Change& change);
     // Whether a snapshot tells it: the control differs from what its layout builds.
     bool (*differs)(const Control& control);
-    // At the guest, for a change whose flag and kind are sound.
+    // At the guest, for a change whose flag is valid and whose control has it.
     void (*show)(Control& control, const Change& change, GuestKeeping& keeping);
 };
 

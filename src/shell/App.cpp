@@ -112,7 +112,7 @@ bool ProgramMusicHost::ProcessEvents() { return DoEvents(); }
 bool ProgramMusicHost::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
 void ProgramMusicHost::Wake() { WakePump(); }
 // A missing tune is only news; a player that fails is worth a warning.
-static MsgStyle ShownAs(MusicTrouble trouble) {
+static MsgStyle BoxStyleOf(MusicTrouble trouble) {
     switch (trouble) {
     case MusicTrouble::kNoTune: return kInformation;
     case MusicTrouble::kFailure: return kWarning;
@@ -120,11 +120,11 @@ static MsgStyle ShownAs(MusicTrouble trouble) {
     std::abort(); // not a MusicTrouble at all
 }
 void ProgramMusicHost::ReportTrouble(const std::string& text, MusicTrouble trouble) {
-    MsgBox(text, ShownAs(trouble));
+    MsgBox(text, BoxStyleOf(trouble));
 }
 void ProgramMusicHost::ReportTrouble(const std::string& text, const std::string& detail,
                                      MusicTrouble trouble) {
-    MsgBox(Phrase{text, {detail}}, ShownAs(trouble));
+    MsgBox(Phrase{text, {detail}}, BoxStyleOf(trouble));
 }
 // The options can be changed only between games.
 void App::OpenOptions() {

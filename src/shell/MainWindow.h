@@ -40,6 +40,8 @@ class MainWindow : public Form {
 public:
     // The window as designed, for a seat that builds it without this code.
     static WindowDesign Design();
+    // The Exit button's designer name, by which a seat's copy of the window finds it.
+    static constexpr const char* kExitGame = "Command3";
     explicit MainWindow(MainWindowHost& host);
 
     // The board: big labels and the top strips across each cell, Square n in Label n.
@@ -54,7 +56,7 @@ public:
         GetText("Text1", "pendingTake"); // hidden: "0", or the mark bought with Take A Square
     CommandButton& start = GetButton("Command1", "start");
     CommandButton& stop = GetButton("Command2", "stop");
-    CommandButton& exitGame = GetButton("Command3", "exitGame");
+    CommandButton& exitGame = GetButton(kExitGame, "exitGame");
     CommandButton& info = GetButton("Command4", "info");
     CommandButton& killRandomSquare = GetButton("Command5", "killRandomSquare");
     CommandButton& squerpesSimplex = GetButton("Command6", "squerpesSimplex");

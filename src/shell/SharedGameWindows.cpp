@@ -16,8 +16,8 @@ seat::SharedWindows SharedGameWindows() {
     return seat::SharedWindows{
         .windows = {MainWindow::Design(), OptionsWindow::Design(), SplashWindow::Design(),
                     ShopWindow::Design(), SniperWindow::Design()},
-        .leaveWindow = "Form1",
-        .leaveControl = "Command3",
+        .leaveWindow = MainWindow::Design().form.name,
+        .leaveControl = MainWindow::kExitGame,
     };
 }
 
