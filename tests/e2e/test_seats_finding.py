@@ -16,7 +16,7 @@ from test_seats import HOST_TITLE, JOIN_TITLE, SeatsTestCase, joined_from
 BIN_DIR = test_seats.BIN_DIR
 # Where the pictures of the windows go, to be looked at; none when unset.
 PICTURES = os.environ.get("QTT_FINDING_PICTURES")
-PROTOCOL_VERSION = 1
+PROTOCOL_VERSION = 2  # the mirror's format, kMirrorFormatVersion in seat/Wire.h
 # Marks no name may show: control characters and those that turn the direction of text.
 HIDDEN = {chr(c) for c in [*range(0x20), *range(0x7F, 0xA0), 0x061C, 0x200E, 0x200F, 0x2028,
                            0x2029, *range(0x202A, 0x202F), *range(0x2066, 0x206A), 0xFEFF]}
