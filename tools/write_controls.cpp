@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "forms/Form.h"
@@ -26,18 +27,17 @@ namespace qtt {
 namespace {
 
 const char* KindName(Kind kind) {
-    // clang-format off
-    struct Named { Kind kind; const char* name; };
-    constexpr Named kNames[] = {
-        {Kind::Label, "Label"},   {Kind::CommandButton, "CommandButton"},
-        {Kind::OptionButton, "OptionButton"}, {Kind::CheckBox, "CheckBox"},
-        {Kind::Frame, "Frame"},   {Kind::Shape, "Shape"},
-        {Kind::Image, "Image"},   {Kind::TextBox, "TextBox"},
-    };
-    // clang-format on
-    for (const Named& named : kNames)
-        if (named.kind == kind) return named.name;
-    return "";
+    switch (kind) {
+    case Kind::Label: return "Label";
+    case Kind::CommandButton: return "CommandButton";
+    case Kind::OptionButton: return "OptionButton";
+    case Kind::CheckBox: return "CheckBox";
+    case Kind::Frame: return "Frame";
+    case Kind::Shape: return "Shape";
+    case Kind::Image: return "Image";
+    case Kind::TextBox: return "TextBox";
+    }
+    std::abort(); // not a Kind at all
 }
 
 QJsonObject Describe(const Form& window) {

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include "forms/Language.h"
 #include "forms/Onlooker.h"
@@ -48,16 +47,6 @@ void Control::Press() {
 }
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
-
-void Control::ShowValue(bool on) {
-    auto* button = dynamic_cast<QAbstractButton*>(widget_);
-    if (!button || button->isChecked() == on) return;
-    const QSignalBlocker quiet(button);
-    const bool exclusive = button->autoExclusive();
-    button->setAutoExclusive(false); // a lone option can be cleared only so
-    button->setChecked(on);
-    button->setAutoExclusive(exclusive);
-}
 
 void Control::RaiseClick() const {
     if (Click) Click();

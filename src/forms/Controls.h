@@ -72,9 +72,6 @@ public:
     void Press();
     // Gives the control the keyboard focus in its window.
     void SetFocus();
-    // Shows an option button or check box on or off without raising its Click: another seat's
-    // copy of a control that only the game's own seat turns.
-    void ShowValue(bool on);
 
     // Raised by the widget glue when the user acts on the control.
     void RaiseClick() const;
@@ -132,7 +129,7 @@ class CommandButton : public Control {
 public:
     using Control::Control;
     const std::string& Caption() const { return caption_; }
-    // A caption the code makes (a name found on the network), shown as it is.
+    // A caption the code makes, shown as it is: not a text of the game's, so not translated.
     void SetCaption(const std::string& text);
 };
 

@@ -93,12 +93,12 @@ void MsgBox(const Phrase& text, int style, const std::string& title) {
 
 bool BoxOpen() { return openBoxes > 0; }
 
-struct BoxShownElsewhere::Box {
+struct BoxAnsweredLater::Box {
     QMessageBox box;
 };
 
-BoxShownElsewhere::BoxShownElsewhere(const Phrase& text, int style, const Phrase& title,
-                                     std::function<void()> answered)
+BoxAnsweredLater::BoxAnsweredLater(const Phrase& text, int style, const Phrase& title,
+                                   std::function<void()> answered)
     : box_(std::make_unique<Box>()) {
     QMessageBox& box = box_->box;
     // First: a message box given its modality makes itself a plain dialog again, and the
@@ -111,7 +111,7 @@ BoxShownElsewhere::BoxShownElsewhere(const Phrase& text, int style, const Phrase
     box.show();
 }
 
-BoxShownElsewhere::~BoxShownElsewhere() = default;
+BoxAnsweredLater::~BoxAnsweredLater() = default;
 
 bool AnswerBox() { return !installedPresenter && RealPresenter().AnswerOk(); }
 

@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "forms/MessageStyle.h"
 #include "words/Words.h"
 
 namespace qtt {
+
+// Message box styles: OK only with no icon, with a warning icon, with an information icon.
+// Plain C++, so that the game's rules can name them without Qt.
+enum MsgStyle { kPlain = 0, kWarning = 48, kInformation = 64 };
 
 // A modal box with the text, the title (the program's title when empty) and one OK button, in
 // the player's language: texts marked GAME_TEXT("MsgBox", ...).
@@ -22,15 +25,15 @@ bool BoxOpen();
 // Answers the box on top as its OK button would; false when no real box is open.
 bool AnswerBox();
 
-// A box shown without waiting for its answer: the game's box as a player at another seat sees
-// it. `answered` runs when that player presses OK (or closes it); the box goes with the object.
-class BoxShownElsewhere {
+// A box shown without waiting for its answer, above every window and holding them until it is
+// answered: `answered` runs when OK is pressed (or the box closed); the box goes with the object.
+class BoxAnsweredLater {
 public:
-    BoxShownElsewhere(const Phrase& text, int style, const Phrase& title,
-                      std::function<void()> answered);
-    ~BoxShownElsewhere();
-    BoxShownElsewhere(const BoxShownElsewhere&) = delete;
-    BoxShownElsewhere& operator=(const BoxShownElsewhere&) = delete;
+    BoxAnsweredLater(const Phrase& text, int style, const Phrase& title,
+                     std::function<void()> answered);
+    ~BoxAnsweredLater();
+    BoxAnsweredLater(const BoxAnsweredLater&) = delete;
+    BoxAnsweredLater& operator=(const BoxAnsweredLater&) = delete;
 
 private:
     struct Box;

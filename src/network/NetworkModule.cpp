@@ -4,6 +4,8 @@
 
 // The network module: TLS, the join code's key exchange and the local network's directory, for a
 // game that hosts or joins. The game loads it only then (seat/NetworkLoader.cpp).
+#include <cstdlib>
+
 #include "discovery/Advertiser.h"
 #include "discovery/Browser.h"
 #include "net/Address.h"
@@ -56,7 +58,7 @@ seat::JoinFailure Failure(net::JoinFailure failure) {
     case net::JoinFailure::SeatGone: return seat::JoinFailure::SeatGone;
     case net::JoinFailure::CodeSpent: return seat::JoinFailure::CodeSpent;
     }
-    return seat::JoinFailure::Broken;
+    std::abort(); // not a JoinFailure at all
 }
 
 class ConnectorKnock final : public seat::Knock {

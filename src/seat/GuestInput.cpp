@@ -6,39 +6,23 @@
 
 #include "forms/Form.h"
 #include "forms/MessageBox.h"
+#include "seat/Mirrored.h"
 
 namespace qtt::seat {
 namespace {
 
-// What each kind of control answers to, as the mouse and keyboard reach it.
-struct Takes {
-    Kind kind;
-    bool click, keyPress, mouseMove;
-};
-// clang-format off
-constexpr Takes kTakes[] = {
-    {Kind::Label,         true,  false, true},
-    {Kind::Image,         true,  false, true},
-    {Kind::CommandButton, true,  false, false},
-    {Kind::OptionButton,  true,  true,  true},
-    {Kind::CheckBox,      true,  false, false},
-    {Kind::Frame,         false, false, false},
-    {Kind::Shape,         false, false, false},
-    {Kind::TextBox,       false, false, false},
-};
-// clang-format on
-
 bool Takes(const Control& control, Act act) {
-    for (const auto& takes : kTakes) {
-        if (takes.kind != control.ControlKind()) continue;
-        if (act == Act::Click) {
-            // A label the game does not listen to is no target: nothing would happen locally.
-            const bool label =
-                control.ControlKind() == Kind::Label || control.ControlKind() == Kind::Image;
-            return takes.click && (!label || control.Click);
-        }
-        if (act == Act::KeyPress) return takes.keyPress;
-        if (act == Act::MouseMove) return takes.mouseMove;
+    const Answers answers = AnswersOf(control.ControlKind());
+    switch (act) {
+    // A label the game does not listen to is no target: nothing would happen locally.
+    case Act::Click:
+        return answers.click == Clicks::Always ||
+               (answers.click == Clicks::WhereListened && control.Click);
+    case Act::KeyPress: return answers.keyPress;
+    case Act::MouseMove: return answers.mouseMove;
+    case Act::Key:
+    case Act::AnswerBox:
+    case Act::Close: return false; // of a window or the game, not a control
     }
     return false;
 }
@@ -52,43 +36,51 @@ KeyStroke StrokeOf(const Input& input) {
                      .repeat = input.repeat};
 }
 
-} // namespace
+// A click, a key press or the pointer's move on a control of a window the host's player could
+// reach now.
+Outcome ActOnControl(const Input& input, Control& control) {
+    if (!control.ShownInWindow()) return Outcome::ControlNotShown;
+    if (!control.Enabled()) return Outcome::ControlDisabled;
+    if (!Takes(control, input.act)) return Outcome::NotForThisControl;
+    if (input.act == Act::Click) {
+        control.Press();
+    } else if (input.act == Act::KeyPress) {
+        if (input.key < 1 || input.key > 255) return Outcome::NotForThisControl;
+        control.RaiseKeyPress(input.key);
+    } else {
+        control.RaiseMouseMove();
+    }
+    return Outcome::Acted;
+}
 
-Refusal ActOn(const Input& input, const HostMirror& windows) {
-    if (input.act == Act::AnswerBox) return AnswerBox() ? Refusal::Acted : Refusal::NoBox;
-    Form* form = windows.Window(input.window);
-    if (!form) return Refusal::NoSuchWindow;
-    if (!form->Loaded() || !form->IsVisible() || form->State() == WindowState::Minimised)
-        return Refusal::WindowNotShown;
-    if (BoxOpen()) return Refusal::BoxOpen;
+// A close box, a key or a control's act, in a window the host's player could reach now.
+Outcome ActInWindow(const Input& input, Form& form, const SharedWindows& shared) {
     if (input.act == Act::Close) {
-        const SharedWindows& shared = windows.Shared();
-        if (!shared.windows[input.window].form.closeBox || form->Name() == shared.leaveWindow)
-            return Refusal::NoCloseBox;
-        form->Close();
-        return Refusal::Acted;
+        if (!shared.windows[input.window].form.closeBox || form.Name() == shared.leaveWindow)
+            return Outcome::NoCloseBox;
+        form.Close();
+        return Outcome::Acted;
     }
     if (input.act == Act::Key) {
-        if (input.key < 0 || input.key > 255) return Refusal::NotForThisControl;
-        if (form->KeyDown) form->KeyDown(StrokeOf(input));
-        return Refusal::Acted;
+        if (input.key < 0 || input.key > 255) return Outcome::NotForThisControl;
+        if (form.KeyDown) form.KeyDown(StrokeOf(input));
+        return Outcome::Acted;
     }
-    const auto& controls = form->Controls();
-    if (input.control >= controls.size()) return Refusal::NoSuchControl;
-    Control& control = *controls[input.control];
-    if (!control.ShownInWindow()) return Refusal::ControlNotShown;
-    if (!control.Enabled()) return Refusal::ControlDisabled;
-    if (!Takes(control, input.act)) return Refusal::NotForThisControl;
-    switch (input.act) {
-    case Act::Click: control.Press(); break;
-    case Act::KeyPress:
-        if (input.key < 1 || input.key > 255) return Refusal::NotForThisControl;
-        control.RaiseKeyPress(input.key);
-        break;
-    case Act::MouseMove: control.RaiseMouseMove(); break;
-    default: return Refusal::NotForThisControl;
-    }
-    return Refusal::Acted;
+    const auto& controls = form.Controls();
+    if (input.control >= controls.size()) return Outcome::NoSuchControl;
+    return ActOnControl(input, *controls[input.control]);
+}
+
+} // namespace
+
+Outcome ActOn(const Input& input, const HostMirror& windows) {
+    if (input.act == Act::AnswerBox) return AnswerBox() ? Outcome::Acted : Outcome::NoBox;
+    Form* form = windows.Window(input.window);
+    if (!form) return Outcome::NoSuchWindow;
+    if (!form->Loaded() || !form->IsVisible() || form->State() == WindowState::Minimised)
+        return Outcome::WindowNotShown;
+    if (BoxOpen()) return Outcome::BoxOpen;
+    return ActInWindow(input, *form, windows.Shared());
 }
 
 } // namespace qtt::seat

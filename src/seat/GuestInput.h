@@ -11,8 +11,8 @@
 
 namespace qtt::seat {
 
-// Why the host did not act on something the guest did; Acted when it did.
-enum class Refusal : std::uint8_t {
+// What something the guest did met at the host: Acted, or why the host did not act on it.
+enum class Outcome : std::uint8_t {
     Acted,
     NoSuchWindow,
     WindowNotShown,
@@ -30,6 +30,6 @@ enum class Refusal : std::uint8_t {
 // loaded and shown, no box waits for an answer (unless this is its answer), and the control is
 // visible inside its window, enabled and of a kind that takes this. A close box closes only a
 // window that has one, and never the one the guest leaves by: that is the guest's to leave.
-Refusal ActOn(const Input& input, const HostMirror& windows);
+Outcome ActOn(const Input& input, const HostMirror& windows);
 
 } // namespace qtt::seat

@@ -5,10 +5,10 @@
 #include "seat/GuestMirror.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "forms/Onlooker.h"
 #include "forms/Twips.h"
+#include "seat/Mirrored.h"
 
 namespace qtt::seat {
 namespace {
@@ -28,40 +28,14 @@ private:
     Onlooker* onlooker_;
 };
 
-// Farther from the screen's centre, in twips, no window of a real game stands: X places a window
-// within 32767 pixels each way.
-constexpr double kFarthestPlace = 32767 * kTwipsPerPixel;
-
 bool IsFlag(std::int32_t number) { return number == 0 || number == 1; }
-
-// The changes of a control whose number says on or off.
-constexpr Op kFlagOps[] = {Op::Enabled, Op::Visible,          Op::Value,    Op::Description,
-                           Op::Live,    Op::AccessibleHidden, Op::Clickable};
-
-bool FlagIsWrong(const Change& change) {
-    return std::find(std::begin(kFlagOps), std::end(kFlagOps), change.op) != std::end(kFlagOps) &&
-           !IsFlag(change.number);
-}
 
 bool IsBoxStyle(std::int32_t style) {
     return style == kPlain || style == kWarning || style == kInformation;
 }
 
-bool Repeats(const std::vector<std::uint8_t>& places) {
-    std::vector<bool> seen(256);
-    for (const std::uint8_t place : places) {
-        if (seen[place]) return true;
-        seen[place] = true;
-    }
-    return false;
-}
-
 // A box is a small window of its own, built as its few controls are.
 constexpr std::size_t kBoxBuilding = 8;
-
-bool IsButtonLike(const Control& control) {
-    return control.ControlKind() == Kind::OptionButton || control.ControlKind() == Kind::CheckBox;
-}
 
 // Enough to build every window and every box a game can have at once, as a snapshot does.
 std::size_t MostBuilding(const SharedWindows& shared) {
@@ -75,6 +49,7 @@ std::size_t MostBuilding(const SharedWindows& shared) {
 GuestMirror::GuestMirror(SharedWindows shared, Seat seat)
     : shared_(std::move(shared)), seat_(std::move(seat)), building_(MostBuilding(shared_)) {
     windows_.resize(shared_.windows.size());
+    keeping_.send = [this](const Input& input) { Send(input); };
 }
 
 GuestMirror::~GuestMirror() { Clear(); }
@@ -86,19 +61,13 @@ void GuestMirror::Clear() {
         if (window) window->FinishUnload();
         window.reset();
     }
-    values_.clear();
-    descriptions_.clear();
+    keeping_.values.clear();
+    keeping_.descriptions.clear();
     lastMoved_ = nullptr;
 }
 
 Form* GuestMirror::Window(std::uint8_t number) const {
     return number < windows_.size() ? windows_[number].get() : nullptr;
-}
-
-bool GuestMirror::AnyShown() const {
-    for (const auto& window : windows_)
-        if (window && window->Loaded()) return true;
-    return false;
 }
 
 // Building a window (each of its controls) or a box is work two bytes can ask for, where any
@@ -133,9 +102,7 @@ void GuestMirror::Send(Input input) {
 }
 
 void GuestMirror::Forget(std::uint8_t window) {
-    std::erase_if(values_, [window](const auto& entry) { return entry.first.first == window; });
-    std::erase_if(descriptions_,
-                  [window](const auto& entry) { return entry.first.first == window; });
+    keeping_.Forget(window);
     lastMoved_ = nullptr;
 }
 
@@ -145,42 +112,20 @@ void GuestMirror::Make(std::uint8_t number) {
     windows_[number].reset();
     const WindowDesign& design = shared_.windows[number];
     windows_[number] = std::make_unique<Form>(design.form, design.controls);
-    Wire(*windows_[number], number);
+    PassOnPlayersActs(*windows_[number], number);
 }
 
 // The controls tell the host what the player does, and only that.
-void GuestMirror::Wire(Form& form, std::uint8_t number) {
+void GuestMirror::PassOnPlayersActs(Form& form, std::uint8_t number) {
     const auto& controls = form.Controls();
     const bool leaves = form.Name() == shared_.leaveWindow;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        Control* control = controls[i];
+        Control& control = *controls[i];
         const auto place = static_cast<std::uint8_t>(i);
-        if (leaves && control->Name() == shared_.leaveControl) {
-            control->Click = [this] {
-                if (seat_.leave) seat_.leave();
-            };
-            continue;
-        }
-        const Kind kind = control->ControlKind();
-        if (kind == Kind::CommandButton || IsButtonLike(*control))
-            control->Click = [this, control, number, place] {
-                // Qt has turned the option already: it stays as the host has it until the
-                // host says otherwise.
-                if (IsButtonLike(*control)) control->ShowValue(values_[{number, place}]);
-                Send(Input{.act = Act::Click, .window = number, .control = place});
-            };
-        if (kind == Kind::Label || kind == Kind::Image || kind == Kind::OptionButton)
-            control->MouseMove = [this, control, number, place] {
-                const auto now = std::chrono::steady_clock::now();
-                if (control == lastMoved_ && now - lastMove_ < kMouseMoveEvery) return;
-                lastMoved_ = control;
-                lastMove_ = now;
-                Send(Input{.act = Act::MouseMove, .window = number, .control = place});
-            };
-        if (kind == Kind::OptionButton)
-            control->KeyPress = [this, number, place](int key) {
-                Send(Input{.act = Act::KeyPress, .window = number, .control = place, .key = key});
-            };
+        if (leaves && control.Name() == shared_.leaveControl)
+            control.Click = [this] { Leave(); };
+        else
+            PassOnActs(control, number, place);
     }
     form.KeyDown = [this, number](const KeyStroke& stroke) {
         if (stroke.key == 0) return false;
@@ -197,11 +142,40 @@ void GuestMirror::Wire(Form& form, std::uint8_t number) {
     // The close box of the window the guest leaves by leaves; any other asks the host to close
     // its window, as the host's own close box would.
     form.OnUnload = [this, leaves, number] {
-        if (!leaves)
+        if (leaves)
+            Leave();
+        else
             Send(Input{.act = Act::Close, .window = number});
-        else if (seat_.leave)
-            seat_.leave();
     };
+}
+
+// A label's clicks are passed on only where the host's game listens (see Op::Clickable).
+void GuestMirror::PassOnActs(Control& control, std::uint8_t number, std::uint8_t place) {
+    const Answers answers = AnswersOf(control.ControlKind());
+    if (answers.click == Clicks::Always)
+        control.Click = [this, &control, number, place] {
+            // Qt has turned an option already: it stays as the host has it until the host says
+            // otherwise.
+            if (ControlPropertyOf(Op::Value)->has(control))
+                ShowValue(control, keeping_.values[{number, place}]);
+            Send(Input{.act = Act::Click, .window = number, .control = place});
+        };
+    if (answers.mouseMove)
+        control.MouseMove = [this, &control, number, place] {
+            const auto now = std::chrono::steady_clock::now();
+            if (&control == lastMoved_ && now - lastMove_ < kMouseMoveEvery) return;
+            lastMoved_ = &control;
+            lastMove_ = now;
+            Send(Input{.act = Act::MouseMove, .window = number, .control = place});
+        };
+    if (answers.keyPress)
+        control.KeyPress = [this, number, place](int key) {
+            Send(Input{.act = Act::KeyPress, .window = number, .control = place, .key = key});
+        };
+}
+
+void GuestMirror::Leave() {
+    if (seat_.leave) seat_.leave();
 }
 
 // What belongs to no window: the boxes and the music.
@@ -210,8 +184,8 @@ bool GuestMirror::ApplyToGame(const Change& change) {
     case Op::BoxOpened:
         if (!IsBoxStyle(change.number) || boxes_.size() >= kMaxOpenBoxes) return false;
         boxes_.push_back(
-            std::make_unique<BoxShownElsewhere>(change.text, change.number, change.title,
-                                                [this] { Send(Input{.act = Act::AnswerBox}); }));
+            std::make_unique<BoxAnsweredLater>(change.text, change.number, change.title,
+                                               [this] { Send(Input{.act = Act::AnswerBox}); }));
         return true;
     case Op::BoxClosed:
         if (!boxes_.empty()) boxes_.pop_back();
@@ -225,7 +199,7 @@ bool GuestMirror::ApplyToGame(const Change& change) {
 }
 
 bool GuestMirror::Apply(const Change& change) {
-    if (!IsWindowOp(change.op) && !IsControlOp(change.op)) return ApplyToGame(change);
+    if (HolderOf(change.op) == Holder::Game) return ApplyToGame(change);
     if (change.window >= windows_.size()) return false;
     if (change.op == Op::Made) {
         Make(change.window);
@@ -239,111 +213,21 @@ bool GuestMirror::Apply(const Change& change) {
         return true;
     }
     if (!form) return false;
-    if (IsWindowOp(change.op)) return ApplyToWindow(*form, change);
+    if (HolderOf(change.op) == Holder::Window) return ApplyToWindow(*form, change);
     if (change.control >= form->Controls().size()) return false;
-    return ApplyToControl(*form, *form->Controls()[change.control], change);
+    return ApplyToControl(*form->Controls()[change.control], change);
 }
 
-bool GuestMirror::ApplyToWindow(Form& form, const Change& c) {
-    const SharedWindows::Size largest = shared_.Largest(c.window);
-    const bool place = c.number >= -kFarthestPlace && c.number <= kFarthestPlace;
-    switch (c.op) {
-    case Op::Caption: form.SetCaption(c.text); break;
-    case Op::Left:
-        if (!place) return false;
-        form.SetLeft(ScreenWidth() / 2 + c.number);
-        break;
-    case Op::Top:
-        if (!place) return false;
-        form.SetTop(ScreenHeight() / 2 + c.number);
-        break;
-    case Op::Width:
-        if (c.number <= 0 || c.number > largest.width) return false;
-        form.SetWidth(c.number);
-        break;
-    case Op::Height:
-        if (c.number <= 0 || c.number > largest.height) return false;
-        form.SetHeight(c.number);
-        break;
-    case Op::Shown: form.Show(); break;
-    case Op::Unloaded: form.FinishUnload(); break;
-    case Op::State:
-        if (c.number != static_cast<int>(WindowState::Normal) &&
-            c.number != static_cast<int>(WindowState::Minimised))
-            return false;
-        form.SetState(static_cast<WindowState>(c.number));
-        break;
-    case Op::Topmost: form.SetTopmost(); break;
-    case Op::TabOrder: {
-        if (Repeats(c.controls)) return false;
-        std::vector<Control*> order;
-        for (std::uint8_t place : c.controls) {
-            if (place >= form.Controls().size()) return false;
-            order.push_back(form.Controls()[place]);
-        }
-        form.SetTabOrder(std::span<Control* const>(order));
-        break;
-    }
-    default: return false;
-    }
-    return true;
+bool GuestMirror::ApplyToWindow(Form& form, const Change& change) {
+    const WindowProperty* property = WindowPropertyOf(change.op);
+    return property && property->show(form, change, shared_.Largest(change.window));
 }
 
-bool GuestMirror::ApplyToControl(Form&, Control& control, const Change& c) {
-    if (FlagIsWrong(c)) return false;
-    auto* label = dynamic_cast<Label*>(&control);
-    const Place place{c.window, c.control};
-    switch (c.op) {
-    case Op::Enabled: control.SetEnabled(c.number != 0); break;
-    case Op::Visible: control.SetVisible(c.number != 0); break;
-    case Op::LabelCaption:
-    case Op::QuietCaption:
-        if (!label) return false;
-        if (c.op == Op::LabelCaption)
-            label->SetCaption(c.text);
-        else
-            label->SetCaptionQuietly(c.text);
-        break;
-    case Op::Value:
-        if (!IsButtonLike(control)) return false;
-        values_[place] = c.number != 0;
-        control.ShowValue(c.number != 0);
-        break;
-    case Op::Text:
-        if (auto* box = dynamic_cast<TextBox*>(&control)) box->SetText(c.text.text);
-        break;
-    case Op::AccessibleName: control.SetAccessibleName(c.text); break;
-    case Op::AccessibleDescription: control.SetAccessibleDescription(c.text.text); break;
-    case Op::Description:
-        if (!label) return false;
-        if (c.number == 0) {
-            descriptions_.erase(place);
-            label->DescribeBy(nullptr);
-        } else {
-            const bool first = !descriptions_.contains(place);
-            descriptions_[place] = c.text.text;
-            if (first)
-                label->DescribeBy([this, place](const std::string&) {
-                    auto it = descriptions_.find(place);
-                    return it == descriptions_.end() ? std::string() : it->second;
-                });
-        }
-        break;
-    case Op::Live:
-        if (!label) return false;
-        label->SetLive(c.number != 0);
-        break;
-    case Op::AccessibleHidden: control.SetAccessibleHidden(c.number != 0); break;
-    case Op::Clickable:
-        if (!label && control.ControlKind() != Kind::Image) return false;
-        control.Click = nullptr;
-        if (c.number != 0)
-            control.Click = [this, window = c.window, place = c.control] {
-                Send(Input{.act = Act::Click, .window = window, .control = place});
-            };
-        break;
-    default: return false;
-    }
+bool GuestMirror::ApplyToControl(Control& control, const Change& change) {
+    const ControlProperty* property = ControlPropertyOf(change.op);
+    if (!property || (property->flag && !IsFlag(change.number)) || !property->has(control))
+        return false;
+    property->show(control, change, keeping_);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "forms/Form.h"
 #include "forms/MessageBox.h"
+#include "seat/Mirrored.h"
 #include "seat/SharedWindows.h"
 #include "seat/Wire.h"
 
@@ -42,28 +43,25 @@ public:
     void Clear();
 
     Form* Window(std::uint8_t number) const;
-    bool AnyShown() const;
 
 private:
     bool Afford(const Message& message);
     bool Apply(const Change& change);
     bool ApplyToGame(const Change& change);
     bool ApplyToWindow(Form& form, const Change& change);
-    bool ApplyToControl(Form& form, Control& control, const Change& change);
+    bool ApplyToControl(Control& control, const Change& change);
     void Make(std::uint8_t number);
-    void Wire(Form& form, std::uint8_t number);
+    void PassOnPlayersActs(Form& form, std::uint8_t number);
+    void PassOnActs(Control& control, std::uint8_t number, std::uint8_t place);
     void Send(Input input);
+    void Leave();
 
     SharedWindows shared_;
     Seat seat_;
     std::vector<std::unique_ptr<Form>> windows_;
-    // By window and control: options and boxes as the host has them, and what described labels'
-    // descriptions read now.
-    using Place = std::pair<std::uint8_t, std::uint8_t>;
     void Forget(std::uint8_t window);
-    std::map<Place, bool> values_;
-    std::map<Place, std::string> descriptions_;
-    std::vector<std::unique_ptr<BoxShownElsewhere>> boxes_;
+    GuestKeeping keeping_;
+    std::vector<std::unique_ptr<BoxAnsweredLater>> boxes_;
     // What building windows and boxes the host has paid for and not used (see Afford).
     std::size_t building_;
     const Control* lastMoved_ = nullptr;

@@ -115,7 +115,7 @@ struct GuestSeat::Impl {
     std::function<void(bool)> music;
     std::function<void()> done;
     std::unique_ptr<net::Link> link;
-    std::unique_ptr<BoxShownElsewhere> farewell;
+    std::unique_ptr<BoxAnsweredLater> farewell;
     net::Address where;
     std::string code;
     bool seated = false; // once in, a dropped link is joined again
@@ -240,8 +240,8 @@ struct GuestSeat::Impl {
         const Phrase text = why == Farewell::HostQuit
                                 ? Phrase{GAME_TEXT("MsgBox", "The host has ended the game.")}
                                 : Phrase{GAME_TEXT("MsgBox", "The host has sent you away.")};
-        farewell = std::make_unique<BoxShownElsewhere>(text, kInformation, Phrase{},
-                                                       [this] { Defer(done); });
+        farewell = std::make_unique<BoxAnsweredLater>(text, kInformation, Phrase{},
+                                                      [this] { Defer(done); });
     }
 
     void Leave() {

@@ -5,45 +5,11 @@
 #include "seat/HostMirror.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "forms/Form.h"
+#include "seat/Mirrored.h"
 
 namespace qtt::seat {
-namespace {
-
-// Places go from the screen's centre, so a window the host centres is centred on the guest's
-// screen too, whatever its size.
-std::int32_t Twips(double twips) { return static_cast<std::int32_t>(std::lround(twips)); }
-
-Op OpOf(Seen what) {
-    // clang-format off
-    struct Pair { Seen seen; Op op; };
-    constexpr Pair kOps[] = {
-        {Seen::Caption, Op::Caption}, {Seen::Left, Op::Left}, {Seen::Top, Op::Top},
-        {Seen::Width, Op::Width}, {Seen::Height, Op::Height}, {Seen::Shown, Op::Shown},
-        {Seen::Unloaded, Op::Unloaded}, {Seen::State, Op::State}, {Seen::Topmost, Op::Topmost},
-        {Seen::TabOrder, Op::TabOrder}, {Seen::Enabled, Op::Enabled}, {Seen::Visible, Op::Visible},
-        {Seen::LabelCaption, Op::LabelCaption}, {Seen::QuietCaption, Op::QuietCaption},
-        {Seen::Value, Op::Value}, {Seen::Text, Op::Text},
-        {Seen::AccessibleName, Op::AccessibleName},
-        {Seen::AccessibleDescription, Op::AccessibleDescription},
-        {Seen::Description, Op::Description}, {Seen::Live, Op::Live},
-        {Seen::AccessibleHidden, Op::AccessibleHidden},
-    };
-    // clang-format on
-    for (const Pair& pair : kOps)
-        if (pair.seen == what) return pair.op;
-    return Op::Made;
-}
-
-bool Value(const Control& control) {
-    if (const auto* option = dynamic_cast<const OptionButton*>(&control)) return option->Value();
-    if (const auto* box = dynamic_cast<const CheckBox*>(&control)) return box->Value();
-    return false;
-}
-
-} // namespace
 
 HostMirror::HostMirror(SharedWindows shared) : shared_(std::move(shared)) {}
 
@@ -89,55 +55,31 @@ void HostMirror::Gone(const Form& form) {
 }
 
 std::optional<Change> HostMirror::ChangeOf(const Form& form, Seen what) const {
+    const WindowProperty* property = WindowPropertyOf(OpOf(what));
+    if (!property) return std::nullopt; // a control's, told of a window
+    return ChangeOf(form, *property);
+}
+
+std::optional<Change> HostMirror::ChangeOf(const Form& form, const WindowProperty& property) const {
     const auto number = shared_.Number(form.Name());
     if (!number || Window(*number) != &form) return std::nullopt;
-    Change c{.op = OpOf(what), .window = *number};
-    switch (what) {
-    case Seen::Caption: c.text = form.CaptionPhrase(); break;
-    case Seen::Left: c.number = Twips(form.Left() - ScreenWidth() / 2); break;
-    case Seen::Top: c.number = Twips(form.Top() - ScreenHeight() / 2); break;
-    case Seen::Width: c.number = Twips(form.Width()); break;
-    case Seen::Height: c.number = Twips(form.Height()); break;
-    case Seen::State: c.number = static_cast<std::int32_t>(form.State()); break;
-    case Seen::TabOrder:
-        for (const Control* control : form.TabOrder()) {
-            auto it = places_.find(control);
-            if (it != places_.end()) c.controls.push_back(it->second.control);
-        }
-        break;
-    default: break;
-    }
+    Change c{.op = property.op, .window = *number};
+    property.read(form, c);
     return c;
 }
 
 std::optional<Change> HostMirror::ChangeOf(const Control& control, Seen what) const {
+    const ControlProperty* property = ControlPropertyOf(OpOf(what));
+    if (!property) return std::nullopt; // a window's, told of a control
+    return ChangeOf(control, *property);
+}
+
+std::optional<Change> HostMirror::ChangeOf(const Control& control,
+                                           const ControlProperty& property) const {
     auto it = places_.find(&control);
-    if (it == places_.end()) return std::nullopt;
-    Change c{.op = OpOf(what), .window = it->second.window, .control = it->second.control};
-    const auto* label = dynamic_cast<const Label*>(&control);
-    switch (what) {
-    case Seen::Enabled: c.number = control.Enabled(); break;
-    case Seen::Visible: c.number = control.Visible(); break;
-    case Seen::LabelCaption:
-    case Seen::QuietCaption:
-        if (!label) return std::nullopt;
-        c.text = label->CaptionPhrase();
-        break;
-    case Seen::Value: c.number = Value(control); break;
-    case Seen::Text:
-        if (const auto* box = dynamic_cast<const TextBox*>(&control)) c.text.text = box->Text();
-        break;
-    case Seen::AccessibleName: c.text = control.AccessibleNameSet(); break;
-    case Seen::AccessibleDescription: c.text.text = control.AccessibleDescriptionSet(); break;
-    case Seen::Description:
-        if (!label) return std::nullopt;
-        c.number = label->Described();
-        c.text.text = label->Description();
-        break;
-    case Seen::Live: c.number = label && label->Live(); break;
-    case Seen::AccessibleHidden: c.number = control.AccessibleHidden(); break;
-    default: return std::nullopt;
-    }
+    if (it == places_.end() || !property.has(control)) return std::nullopt;
+    Change c{.op = property.op, .window = it->second.window, .control = it->second.control};
+    property.read(control, c);
     return c;
 }
 
@@ -167,57 +109,38 @@ void HostMirror::Music(bool playing) {
 // Which labels take clicks is set by each window's code after the layout, without a word to
 // anyone: it goes with the first batch after the window is made.
 void HostMirror::AddClickable() {
+    const ControlProperty& clickable = *ControlPropertyOf(Op::Clickable);
     for (const Form* form : fresh_) {
         if (!gathering_) break;
         for (const Control* control : form->Controls())
-            if (dynamic_cast<const Label*>(control) && control->Click)
-                Gather(Change{.op = Op::Clickable,
-                              .window = places_[control].window,
-                              .control = places_[control].control,
-                              .number = 1});
+            if (clickable.differs(*control)) Gather(ChangeOf(*control, clickable));
     }
     fresh_.clear();
 }
 
 // A window as it is now, from its layout: what differs is told, and its showing last.
 void HostMirror::WindowPicture(const Form& form, std::vector<Change>& out) const {
-    auto add = [&out](const std::optional<Change>& c) {
-        if (c) out.push_back(*c);
-    };
     const auto number = shared_.Number(form.Name());
     if (!number) return; // only the shared windows are pictured
     out.push_back(Change{.op = Op::Made, .window = *number});
-    for (Seen what : {Seen::Caption, Seen::Width, Seen::Height, Seen::Left, Seen::Top})
-        add(ChangeOf(form, what));
-    for (const Control* control : form.Controls()) {
-        const Place place = places_.at(control);
-        add(ChangeOf(*control, Seen::Enabled));
-        add(ChangeOf(*control, Seen::Visible));
-        if (const auto* label = dynamic_cast<const Label*>(control)) {
-            if (label->Described()) add(ChangeOf(*control, Seen::Description));
-            if (label->Caption() != label->LaidOutCaption())
-                add(ChangeOf(*control, Seen::LabelCaption));
-            if (label->Live()) add(ChangeOf(*control, Seen::Live));
-            if (control->Click)
-                out.push_back(Change{.op = Op::Clickable,
-                                     .window = place.window,
-                                     .control = place.control,
-                                     .number = 1});
-        }
-        if (control->ControlKind() == Kind::OptionButton ||
-            control->ControlKind() == Kind::CheckBox)
-            add(ChangeOf(*control, Seen::Value));
-        if (control->ControlKind() == Kind::TextBox) add(ChangeOf(*control, Seen::Text));
-        if (!control->AccessibleNameSet().text.empty())
-            add(ChangeOf(*control, Seen::AccessibleName));
-        if (!control->AccessibleDescriptionSet().empty())
-            add(ChangeOf(*control, Seen::AccessibleDescription));
-        if (control->AccessibleHidden()) add(ChangeOf(*control, Seen::AccessibleHidden));
-    }
-    if (!form.TabOrder().empty()) add(ChangeOf(form, Seen::TabOrder));
-    if (form.Topmost()) add(ChangeOf(form, Seen::Topmost));
-    add(ChangeOf(form, Seen::State));
-    if (form.Loaded() && form.IsVisible()) add(ChangeOf(form, Seen::Shown));
+    WindowPicture(form, Pictured::BeforeControls, out);
+    for (const Control* control : form.Controls()) ControlPicture(*control, out);
+    WindowPicture(form, Pictured::AfterControls, out);
+}
+
+void HostMirror::WindowPicture(const Form& form, Pictured part, std::vector<Change>& out) const {
+    for (const WindowProperty& property : WindowProperties())
+        if (property.pictured == part && property.differs(form)) Add(ChangeOf(form, property), out);
+}
+
+void HostMirror::ControlPicture(const Control& control, std::vector<Change>& out) const {
+    for (const ControlProperty& property : ControlProperties())
+        if (property.has(control) && property.differs(control))
+            Add(ChangeOf(control, property), out);
+}
+
+void HostMirror::Add(const std::optional<Change>& change, std::vector<Change>& out) {
+    if (change) out.push_back(*change);
 }
 
 std::string HostMirror::Snapshot() const {

@@ -15,6 +15,10 @@
 
 namespace qtt::seat {
 
+struct ControlProperty;
+struct WindowProperty;
+enum class Pictured : std::uint8_t;
+
 // The host's side of the mirror: every change to the shared windows, as the guest must apply
 // it, gathered in order until the host's event loop is about to wait; and the whole picture at
 // once for a guest that joins.
@@ -25,7 +29,6 @@ public:
     // While nobody is seated nothing is gathered: a guest that comes starts from a snapshot.
     void SetGathering(bool on);
     bool Pending() const { return !batch_.Empty() || !fresh_.empty(); }
-    std::size_t PendingChanges() const { return batch_.Count(); }
     // The changes gathered so far, as one message, and a fresh start.
     std::string TakeChanges(Stamp stamp = {});
     // Everything the guest shows now: the windows made, the box open, the music.
@@ -49,8 +52,13 @@ private:
         std::uint8_t control;
     };
     std::optional<Change> ChangeOf(const Form& form, Seen what) const;
+    std::optional<Change> ChangeOf(const Form& form, const WindowProperty& property) const;
     std::optional<Change> ChangeOf(const Control& control, Seen what) const;
+    std::optional<Change> ChangeOf(const Control& control, const ControlProperty& property) const;
     void WindowPicture(const Form& form, std::vector<Change>& out) const;
+    void WindowPicture(const Form& form, Pictured part, std::vector<Change>& out) const;
+    void ControlPicture(const Control& control, std::vector<Change>& out) const;
+    static void Add(const std::optional<Change>& change, std::vector<Change>& out);
     void Gather(const std::optional<Change>& change);
     void AddClickable();
 

@@ -203,7 +203,7 @@ bool HostSeat::Open(std::uint16_t port) {
     // step of an animation, never one per change.
     s.rest = QObject::connect(QAbstractEventDispatcher::instance(),
                               &QAbstractEventDispatcher::aboutToBlock, [&s] { s.Flush(); });
-    s.announcement = s.network.Announce(GameName(), s.door->Port(), kProtocolVersion);
+    s.announcement = s.network.Announce(GameName(), s.door->Port(), kMirrorFormatVersion);
     // The game ends its program from the main window's Unload, without unwinding.
     InstallTerminator([&s] { s.GameOver(); });
     s.window->Show();

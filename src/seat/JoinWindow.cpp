@@ -48,7 +48,7 @@ const ControlSpec kFormJoinLayout[] = {
 // A name longer than this is cut, so that the address beside it shows whatever the name.
 constexpr std::size_t kNameCharacters = 32;
 
-bool Joinable(const FoundGame& game) { return game.version == kProtocolVersion; }
+bool Joinable(const FoundGame& game) { return game.version == kMirrorFormatVersion; }
 
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
 

@@ -62,7 +62,7 @@ std::string SharedWindows::Fingerprint() const { return Fingerprint(FormatSample
 
 std::string SharedWindows::Fingerprint(std::string_view format) const {
     Fnv fnv;
-    fnv.Add(kProtocolVersion);
+    fnv.Add(kMirrorFormatVersion);
     fnv.Add(std::string(format));
     for (const WindowDesign& w : windows) {
         fnv.Add(std::string(w.form.name));
@@ -78,7 +78,7 @@ std::string SharedWindows::Fingerprint(std::string_view format) const {
         }
     }
     char text[32];
-    std::snprintf(text, sizeof text, "qtt-%u-%016llx", unsigned{kProtocolVersion},
+    std::snprintf(text, sizeof text, "qtt-%u-%016llx", unsigned{kMirrorFormatVersion},
                   static_cast<unsigned long long>(fnv.Value()));
     return text;
 }

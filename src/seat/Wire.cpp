@@ -10,33 +10,38 @@ namespace {
 // What follows an op: nothing, a number, a phrase, both, a tab order, or a box.
 enum class Payload : std::uint8_t { None, Number, Phrase, NumberAndPhrase, Order, Box };
 
-struct OpShape {
-    Op op;
-    Payload payload;
-};
-// clang-format off
-constexpr OpShape kOps[] = {
-    {Op::Made, Payload::None},          {Op::Gone, Payload::None},
-    {Op::Caption, Payload::Phrase},     {Op::Left, Payload::Number},
-    {Op::Top, Payload::Number},         {Op::Width, Payload::Number},
-    {Op::Height, Payload::Number},      {Op::Shown, Payload::None},
-    {Op::Unloaded, Payload::None},      {Op::State, Payload::Number},
-    {Op::Topmost, Payload::None},       {Op::TabOrder, Payload::Order},
-    {Op::Enabled, Payload::Number},     {Op::Visible, Payload::Number},
-    {Op::LabelCaption, Payload::Phrase},{Op::QuietCaption, Payload::Phrase},
-    {Op::Value, Payload::Number},       {Op::Text, Payload::Phrase},
-    {Op::AccessibleName, Payload::Phrase}, {Op::AccessibleDescription, Payload::Phrase},
-    {Op::Description, Payload::NumberAndPhrase}, {Op::Live, Payload::Number},
-    {Op::AccessibleHidden, Payload::Number}, {Op::Clickable, Payload::Number},
-    {Op::BoxOpened, Payload::Box},      {Op::BoxClosed, Payload::None},
-    {Op::Music, Payload::Number},
-};
-// clang-format on
-
-const OpShape* ShapeOf(std::uint8_t op) {
-    for (const OpShape& shape : kOps)
-        if (static_cast<std::uint8_t>(shape.op) == op) return &shape;
-    return nullptr;
+// nullopt for a byte that is no op of this protocol.
+std::optional<Payload> PayloadOf(std::uint8_t byte) {
+    switch (static_cast<Op>(byte)) {
+    case Op::Made:
+    case Op::Gone:
+    case Op::Shown:
+    case Op::Unloaded:
+    case Op::Topmost:
+    case Op::BoxClosed: return Payload::None;
+    case Op::Left:
+    case Op::Top:
+    case Op::Width:
+    case Op::Height:
+    case Op::State:
+    case Op::Enabled:
+    case Op::Visible:
+    case Op::Value:
+    case Op::Live:
+    case Op::AccessibleHidden:
+    case Op::Clickable:
+    case Op::Music: return Payload::Number;
+    case Op::Caption:
+    case Op::LabelCaption:
+    case Op::QuietCaption:
+    case Op::Text:
+    case Op::AccessibleName:
+    case Op::AccessibleDescription: return Payload::Phrase;
+    case Op::Description: return Payload::NumberAndPhrase;
+    case Op::TabOrder: return Payload::Order;
+    case Op::BoxOpened: return Payload::Box;
+    }
+    return std::nullopt;
 }
 
 constexpr std::uint8_t kFirstControlOp = static_cast<std::uint8_t>(Op::Enabled);
@@ -126,8 +131,7 @@ void WriteChange(Writer& w, const Change& c) {
     w.Byte(op);
     if (op < kFirstGameOp) w.Byte(c.window);
     if (op >= kFirstControlOp && op < kFirstGameOp) w.Byte(c.control);
-    const OpShape* shape = ShapeOf(op);
-    switch (shape ? shape->payload : Payload::None) {
+    switch (PayloadOf(op).value_or(Payload::None)) {
     case Payload::None: break;
     case Payload::Number: w.Number(c.number); break;
     case Payload::Phrase: w.Phrase(c.text); break;
@@ -150,12 +154,12 @@ void WriteChange(Writer& w, const Change& c) {
 Change ReadChange(Reader& r) {
     Change c;
     const std::uint8_t op = r.Byte();
-    const OpShape* shape = ShapeOf(op);
-    if (!shape) return r.Fail<Change>();
-    c.op = shape->op;
+    const std::optional<Payload> payload = PayloadOf(op);
+    if (!payload) return r.Fail<Change>();
+    c.op = static_cast<Op>(op);
     if (op < kFirstGameOp) c.window = r.Byte();
     if (op >= kFirstControlOp && op < kFirstGameOp) c.control = r.Byte();
-    switch (shape->payload) {
+    switch (*payload) {
     case Payload::None: break;
     case Payload::Number: c.number = r.Number(); break;
     case Payload::Phrase: c.text = r.Phrase(); break;
@@ -225,22 +229,23 @@ Stamp ReadStamp(Reader& r) {
 
 } // namespace
 
-bool IsWindowOp(Op op) { return static_cast<std::uint8_t>(op) < kFirstControlOp; }
-bool IsControlOp(Op op) {
+Holder HolderOf(Op op) {
     const auto n = static_cast<std::uint8_t>(op);
-    return n >= kFirstControlOp && n < kFirstGameOp;
+    if (n < kFirstControlOp) return Holder::Window;
+    return n < kFirstGameOp ? Holder::Control : Holder::Game;
 }
 
 std::vector<Op> Ops() {
     std::vector<Op> ops;
-    for (const OpShape& shape : kOps) ops.push_back(shape.op);
+    for (unsigned byte = 0; byte <= 0xff; ++byte)
+        if (PayloadOf(static_cast<std::uint8_t>(byte))) ops.push_back(static_cast<Op>(byte));
     return ops;
 }
 
 std::string FormatSample() {
     Message changes{.kind = Message::Kind::Changes};
-    for (const OpShape& shape : kOps)
-        changes.changes.push_back(Change{.op = shape.op,
+    for (const Op op : Ops())
+        changes.changes.push_back(Change{.op = op,
                                          .window = 1,
                                          .control = 2,
                                          .number = -3,

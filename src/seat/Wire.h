@@ -16,7 +16,9 @@
 // that the guest reads them in its own language.
 namespace qtt::seat {
 
-inline constexpr std::uint16_t kProtocolVersion = 2; // 2: the close box
+// The mirror's format, announced with the game on the network and part of the seats'
+// fingerprint. 2: the close box.
+inline constexpr std::uint16_t kMirrorFormatVersion = 2;
 
 // Bounds a message must keep; one that does not is broken, and so is the link it came on.
 inline constexpr std::size_t kMaxText = 2048;    // bytes of one text or part
@@ -58,8 +60,9 @@ enum class Op : std::uint8_t {
     Music,
 };
 
-bool IsWindowOp(Op op);
-bool IsControlOp(Op op);
+// What an op changes: a window, one of its controls, or the game (its boxes and music).
+enum class Holder : std::uint8_t { Window, Control, Game };
+Holder HolderOf(Op op);
 
 struct Change {
     Op op = Op::Made;
@@ -111,7 +114,7 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-// The ops of this protocol, in the order its table has them.
+// The ops of this protocol, in the order of their bytes.
 std::vector<Op> Ops();
 // A change of every op and a message of every kind, each field with a value of its own, as the
 // wire carries them, and the bounds a message must keep: what two seats must have alike to read

@@ -7,11 +7,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
-#include "forms/Onlooker.h"
 #include "forms/Pictures.h"
 #include "forms/Runtime.h"
 #include "forms/Wait.h"
@@ -22,7 +22,7 @@
 
 namespace qtt {
 
-App::App(const MusicPlayer& music) : music_(music) {}
+App::App(const MusicPlayer& music) : tune_(music) {}
 App::~App() = default;
 
 void App::Start() { splash_.Get(*this).Show(); }
@@ -86,16 +86,10 @@ std::vector<Form*> App::Windows() const {
 }
 
 void App::StartMusic() {
-    if (!OptionOn("Sound")) return;
-    // The play below goes on until the music stops: the other seat hears of it first.
-    if (Onlooker* onlooker = TheOnlooker()) onlooker->Music(true);
-    music_.play(musicHost_, ProgramFile(kTuneFile), true);
+    if (OptionOn("Sound")) tune_.Play(musicHost_);
 }
 
-void App::StopMusic() {
-    if (Onlooker* onlooker = TheOnlooker()) onlooker->Music(false);
-    music_.stop();
-}
+void App::StopMusic() { tune_.Stop(); }
 
 void HearTheHostsTune(const MusicPlayer& player, bool playing) {
     static ProgramMusicHost musicHost;
@@ -118,24 +112,19 @@ bool ProgramMusicHost::ProcessEvents() { return DoEvents(); }
 bool ProgramMusicHost::ProcessEventsUntilWoken() { return DoEventsUntilWoken(); }
 void ProgramMusicHost::Wake() { WakePump(); }
 // A missing tune is only news; a player that fails is worth a warning.
-static MsgStyle ShownAs(MusicTrouble trouble) {
-    // clang-format off
-    struct Shown { MusicTrouble trouble; MsgStyle style; };
-    constexpr Shown kShown[] = {
-        {MusicTrouble::kNoTune,  kInformation},
-        {MusicTrouble::kFailure, kWarning},
-    };
-    // clang-format on
-    for (const Shown& shown : kShown)
-        if (shown.trouble == trouble) return shown.style;
-    return kWarning;
+static MsgStyle BoxStyleOf(MusicTrouble trouble) {
+    switch (trouble) {
+    case MusicTrouble::kNoTune: return kInformation;
+    case MusicTrouble::kFailure: return kWarning;
+    }
+    std::abort(); // not a MusicTrouble at all
 }
 void ProgramMusicHost::ReportTrouble(const std::string& text, MusicTrouble trouble) {
-    MsgBox(text, ShownAs(trouble));
+    MsgBox(text, BoxStyleOf(trouble));
 }
 void ProgramMusicHost::ReportTrouble(const std::string& text, const std::string& detail,
                                      MusicTrouble trouble) {
-    MsgBox(Phrase{text, {detail}}, ShownAs(trouble));
+    MsgBox(Phrase{text, {detail}}, BoxStyleOf(trouble));
 }
 // The options can be changed only between games.
 void App::OpenOptions() {
@@ -145,7 +134,7 @@ void App::OpenOptions() {
         return;
     }
     main.SetState(WindowState::Minimised);
-    options_.Get(main, music_).Show();
+    options_.Get(main, tune_).Show();
 }
 
 } // namespace qtt

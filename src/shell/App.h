@@ -13,6 +13,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/SplashWindow.h"
+#include "shell/Tune.h"
 #include "shop/ShopWindow.h"
 #include "shop/SniperWindow.h"
 #include "sound/face/MusicHost.h"
@@ -62,7 +63,7 @@ public:
     void OpenOptions() override;
 
 private:
-    const MusicPlayer& music_;
+    Tune tune_;
     std::unique_ptr<ShopWindow> shop_;
     FormSlot<SniperWindow> sniper_;
     FormSlot<SplashWindow> splash_;

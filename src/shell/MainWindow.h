@@ -40,6 +40,8 @@ class MainWindow : public Form {
 public:
     // The window as designed, for a seat that builds it without this code.
     static WindowDesign Design();
+    // The Exit button's designer name, by which a seat's copy of the window finds it.
+    static constexpr const char* kExitGame = "Command3";
     explicit MainWindow(MainWindowHost& host);
 
     // The board: big labels and the top strips across each cell, Square n in Label n.
@@ -54,7 +56,6 @@ public:
         GetText("Text1", "pendingTake"); // hidden: "0", or the mark bought with Take A Square
     CommandButton& start = GetButton("Command1", "start");
     CommandButton& stop = GetButton("Command2", "stop");
-    static constexpr const char* kExitGame = "Command3"; // the Exit button, which a guest leaves by
     CommandButton& exitGame = GetButton(kExitGame, "exitGame");
     CommandButton& info = GetButton("Command4", "info");
     CommandButton& killRandomSquare = GetButton("Command5", "killRandomSquare");
@@ -106,10 +107,8 @@ private:
     MainWindowHost& host_;
 };
 
-// The two Info boxes' texts, and the same as the player reads them.
+// The two Info boxes' texts.
 Phrase InfoPhrase();
 Phrase BugsPhrase();
-inline std::string InfoText() { return English(InfoPhrase()); }
-inline std::string BugsText() { return English(BugsPhrase()); }
 
 } // namespace qtt

@@ -5,7 +5,6 @@
 #include "shell/OptionsWindow.h"
 #include "words/Words.h"
 
-#include "forms/Onlooker.h"
 #include "shell/MainWindow.h"
 
 namespace qtt {
@@ -49,8 +48,8 @@ const ControlSpec kForm2Layout[] = {
 
 WindowDesign OptionsWindow::Design() { return {kForm2, kForm2Layout}; }
 
-OptionsWindow::OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music)
-    : Form(kForm2, kForm2Layout), main_(mainWindow), music_(music) {
+OptionsWindow::OptionsWindow(MainWindow& mainWindow, const Tune& tune)
+    : Form(kForm2, kForm2Layout), main_(mainWindow), tune_(tune) {
     SetTabOrder({&humanHuman, &computerHuman, &soundOn, &soundOff, &allowRandom, &allowSquerpes,
                  &allowPlanned});
     OnLoad = [this] { Form_Load(); };
@@ -67,8 +66,7 @@ OptionsWindow::OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music)
     soundOn.Click = [] { WriteOption("Sound", "On"); };
     soundOff.Click = [this] {
         WriteOption("Sound", "Off");
-        if (Onlooker* onlooker = TheOnlooker()) onlooker->Music(false);
-        music_.stop();
+        tune_.Stop();
     };
 }
 

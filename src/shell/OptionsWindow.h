@@ -7,7 +7,7 @@
 
 #include "forms/Form.h"
 #include "shell/OptionSettings.h"
-#include "sound/face/MusicPlayer.h"
+#include "shell/Tune.h"
 
 namespace qtt {
 
@@ -18,7 +18,7 @@ public:
     static WindowDesign Design();
     // The main window is minimised while the options are open; its attack buttons follow the
     // check boxes.
-    OptionsWindow(MainWindow& mainWindow, const MusicPlayer& music);
+    OptionsWindow(MainWindow& mainWindow, const Tune& tune);
 
     OptionButton& humanHuman = GetOption("Option1", "humanHuman");
     OptionButton& computerHuman = GetOption("Option2", "computerHuman");
@@ -36,7 +36,7 @@ private:
     const std::array<CheckBox*, std::size(kAttackSwitches)> attackBoxes_{
         &allowRandom, &allowSquerpes, &allowPlanned};
     MainWindow& main_;
-    const MusicPlayer& music_;
+    const Tune& tune_;
 };
 
 } // namespace qtt

@@ -5,6 +5,7 @@
 #include "shop/Shop.h"
 #include "words/Words.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "core/Numbers.h"
@@ -25,9 +26,12 @@ std::optional<Player> Buyer(const GameState& game) {
 }
 
 double PriceOf(Item item) {
-    for (const ItemPrice& entry : kPrices)
-        if (entry.item == item) return entry.price;
-    return 0;
+    switch (item) {
+    case Item::Sniper: return 300;
+    case Item::TakeASquare: return 50;
+    case Item::HydrogenBomb: return 100;
+    }
+    std::abort(); // not an Item at all
 }
 
 } // namespace

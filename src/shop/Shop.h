@@ -12,16 +12,6 @@ namespace qtt {
 
 enum class Item : std::uint8_t { Sniper, TakeASquare, HydrogenBomb };
 
-struct ItemPrice {
-    Item item;
-    double price;
-};
-inline constexpr ItemPrice kPrices[] = {
-    {Item::Sniper, 300},
-    {Item::TakeASquare, 50},
-    {Item::HydrogenBomb, 100},
-};
-
 // Buy, for the player whose turn text is shown; the Sniper shows the cut-scene.
 void Buy(GameState& game, Item item, const std::function<void()>& showCutScene);
 

@@ -25,9 +25,9 @@ def announced_version():
     wire = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "seat",
                         "Wire.h")
     with open(wire) as header:
-        match = re.search(r"kProtocolVersion = (\d+);", header.read())
+        match = re.search(r"kMirrorFormatVersion = (\d+);", header.read())
     if not match:
-        raise RuntimeError(f"{wire} declares no kProtocolVersion")
+        raise RuntimeError(f"{wire} declares no kMirrorFormatVersion")
     return int(match.group(1))
 
 

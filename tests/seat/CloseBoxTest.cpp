@@ -15,7 +15,7 @@ namespace {
 
 using seat::Act;
 using seat::Input;
-using seat::Refusal;
+using seat::Outcome;
 
 class CloseBoxes : public TwoSeats {
 protected:
@@ -39,7 +39,7 @@ TEST_F(CloseBoxes, OptionsClosedAtTheGuestCloseAtTheHostAndTheGuestStays) {
     CloseAtTheGuest("Form2");
 
     EXPECT_EQ(leaves, 0) << "the guest left the game";
-    EXPECT_EQ(Deliver(), std::vector<Refusal>{Refusal::Acted});
+    EXPECT_EQ(Deliver(), std::vector<Outcome>{Outcome::Acted});
     EXPECT_FALSE(app.Options()->Loaded());
     EXPECT_EQ(main().State(), WindowState::Normal);
     ExpectSameWindows(guest);
@@ -58,7 +58,7 @@ TEST_F(CloseBoxes, TheHostClosesNoWindowWithoutACloseBoxNorTheOneTheGuestLeavesB
     kit.RunFor(1);
     for (const char* name : {"Form1", "Form4"}) {
         EXPECT_EQ(seat::ActOn(Input{.act = Act::Close, .window = Number(name)}, host),
-                  Refusal::NoCloseBox)
+                  Outcome::NoCloseBox)
             << name;
     }
     EXPECT_TRUE(main().Loaded());

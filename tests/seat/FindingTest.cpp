@@ -20,8 +20,8 @@ namespace qtt::seat {
 namespace {
 
 using Strings = std::vector<std::string>;
-constexpr int kOurs = kProtocolVersion;
-constexpr int kOther = kProtocolVersion + 1;
+constexpr int kOurs = kMirrorFormatVersion;
+constexpr int kOther = kMirrorFormatVersion + 1;
 
 // The control a role names, or nullptr.
 Control* Role(const Form& form, const std::string& role) {

@@ -5,19 +5,39 @@
 #include <gtest/gtest.h>
 
 #include "SeatFixture.h"
+#include "seat/Mirrored.h"
 
 namespace qtt::test {
 namespace {
 
 using seat::Act;
 using seat::Input;
-using seat::Refusal;
+using seat::Outcome;
 
 // The guest's copy of a control: what its player clicks.
 Control& GuestControl(const seat::GuestMirror& guest, std::uint8_t window, const Control& like) {
     Form* form = guest.Window(window);
     EXPECT_NE(form, nullptr);
     return form->Get(like.Name());
+}
+
+// An op of a window or a control that the mirror had no row for would be read by the host as
+// nothing and refused by the guest: the link would go at the first change of it.
+TEST(Mirrored, EveryPropertyOfTheWireHasItsRow) {
+    for (const seat::Op op : seat::Ops()) {
+        const auto byte = static_cast<int>(op);
+        switch (seat::HolderOf(op)) {
+        case seat::Holder::Window:
+            if (op != seat::Op::Made && op != seat::Op::Gone) {
+                EXPECT_NE(seat::WindowPropertyOf(op), nullptr) << "window op " << byte;
+            }
+            break;
+        case seat::Holder::Control:
+            EXPECT_NE(seat::ControlPropertyOf(op), nullptr) << "control op " << byte;
+            break;
+        case seat::Holder::Game: break;
+        }
+    }
 }
 
 TEST_F(TwoSeats, TheGuestSeesEveryWindowAsTheHostHasIt) {
@@ -69,15 +89,15 @@ TEST_F(TwoSeats, TheGuestPlaysTheTuneWhenTheHostDoes) {
 
 TEST_F(TwoSeats, TheGuestsClicksActAsTheHostsOwn) {
     Click(GuestControl(guest, 0, main().start));
-    EXPECT_EQ(Deliver(), std::vector<Refusal>{Refusal::Acted});
+    EXPECT_EQ(Deliver(), std::vector<Outcome>{Outcome::Acted});
     EXPECT_TRUE(main().stop.Enabled());
     Click(GuestControl(guest, 0, game().Square(5)));
-    EXPECT_EQ(Deliver(), std::vector<Refusal>{Refusal::Acted});
+    EXPECT_EQ(Deliver(), std::vector<Outcome>{Outcome::Acted});
     EXPECT_EQ(square(5), "X");
     ExpectSameWindows(guest);
     // The digits play the board from the guest's keyboard too.
     seat::Input key{.act = Act::Key, .window = 0, .key = '1'};
-    EXPECT_EQ(seat::ActOn(key, host), Refusal::Acted);
+    EXPECT_EQ(seat::ActOn(key, host), Outcome::Acted);
     EXPECT_EQ(square(1), "O");
 }
 
@@ -98,7 +118,7 @@ TEST_F(TwoSeats, AnOptionTheGuestClicksStaysAsTheHostHasIt) {
     const bool before = static_cast<OptionButton&>(guestOff).Value();
     Click(guestOff);
     EXPECT_EQ(static_cast<OptionButton&>(guestOff).Value(), before);
-    EXPECT_EQ(Deliver(), std::vector<Refusal>{Refusal::Acted});
+    EXPECT_EQ(Deliver(), std::vector<Outcome>{Outcome::Acted});
     ExpectSameWindows(guest);
 }
 
@@ -111,27 +131,27 @@ TEST_F(TwoSeats, WhatTheHostsPlayerCouldNotDoIsRefused) {
     struct Case {
         const char* what;
         Input input;
-        Refusal refusal;
+        Outcome refusal;
     };
     const Case cases[] = {
-        {"no such window", {.act = Act::Click, .window = 9}, Refusal::NoSuchWindow},
-        {"a window not made", {.act = Act::Click, .window = 4}, Refusal::NoSuchWindow},
+        {"no such window", {.act = Act::Click, .window = 9}, Outcome::NoSuchWindow},
+        {"a window not made", {.act = Act::Click, .window = 4}, Outcome::NoSuchWindow},
         {"no such control",
          {.act = Act::Click, .window = 0, .control = 250},
-         Refusal::NoSuchControl},
+         Outcome::NoSuchControl},
         {"Stop before a game",
          {.act = Act::Click, .window = 0, .control = control(main().stop)},
-         Refusal::ControlDisabled},
+         Outcome::ControlDisabled},
         {"the strike grid behind the window's edge",
          {.act = Act::Click, .window = 0, .control = control(main().StrikeCell(5))},
-         Refusal::ControlNotShown},
+         Outcome::ControlNotShown},
         {"a frame",
          {.act = Act::Click, .window = 0, .control = control(main().Get("Frame2"))},
-         Refusal::NotForThisControl},
+         Outcome::NotForThisControl},
         {"a key press on a button",
          {.act = Act::KeyPress, .window = 0, .control = control(main().start), .key = 'a'},
-         Refusal::NotForThisControl},
-        {"an answer with no box", {.act = Act::AnswerBox}, Refusal::NoBox},
+         Outcome::NotForThisControl},
+        {"an answer with no box", {.act = Act::AnswerBox}, Outcome::NoBox},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,8 +56,8 @@ protected:
     }
 
     // What the guest's player did, acted on by the host as its own mouse would.
-    std::vector<seat::Refusal> Deliver() {
-        std::vector<seat::Refusal> refusals;
+    std::vector<seat::Outcome> Deliver() {
+        std::vector<seat::Outcome> refusals;
         auto inputs = std::move(sent);
         sent.clear();
         for (const seat::Input& input : inputs) refusals.push_back(seat::ActOn(input, host));

@@ -2,14 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The box a player at another seat sees stands above the game's windows as the game's own
-// boxes do, and waits for that player's answer.
+// A box answered later stands above the game's windows as the game's own boxes do, and waits
+// for its answer.
 #include <QApplication>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include "forms/MessageBox.h"
-#include "forms/MessageStyle.h"
 
 namespace qtt {
 namespace {
@@ -20,11 +19,11 @@ QMessageBox* ShownBox() {
     return nullptr;
 }
 
-TEST(BoxShownElsewhere, StaysOnTopAndKeepsTheOtherWindowsWaiting) {
+TEST(BoxAnsweredLater, StaysOnTopAndKeepsTheOtherWindowsWaiting) {
     int answers = 0;
     {
-        const BoxShownElsewhere box(Phrase{"choose a square"}, kPlain, Phrase{"square"},
-                                    [&answers] { ++answers; });
+        const BoxAnsweredLater box(Phrase{"choose a square"}, kPlain, Phrase{"square"},
+                                   [&answers] { ++answers; });
         QMessageBox* shown = ShownBox();
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
