@@ -39,11 +39,15 @@ std::optional<std::uint64_t> TcpBytesOnWire(int descriptor) {
         return std::nullopt;
     }
     // Older kernels fill a shorter structure, without these counters.
-    if (size < offsetof(tcp_info, tcpi_segs_in) + sizeof info.tcpi_segs_in) return std::nullopt;
+    if (size < offsetof(tcp_info, tcpi_bytes_sent) + sizeof info.tcpi_bytes_sent) {
+        return std::nullopt;
+    }
     const std::uint64_t header = kEthernet + (OverIpv6(descriptor) ? kIpv6 : kIpv4) + kTcp +
                                  ((info.tcpi_options & TCPI_OPT_TIMESTAMPS) ? kTimestamps : 0);
     const std::uint64_t segments = std::uint64_t{info.tcpi_segs_out} + info.tcpi_segs_in;
-    return info.tcpi_bytes_acked + info.tcpi_bytes_received + segments * header;
+    // What went out, retransmissions included, whether or not the other side has acknowledged
+    // it yet: a count read just after the other side has read everything includes all of it.
+    return info.tcpi_bytes_sent + info.tcpi_bytes_received + segments * header;
 #else
     (void)descriptor;
     return std::nullopt;
