@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/MessageStyle.h"
-#include "words/Words.h"
+#include "words/Phrase.h"
 
 namespace qtt {
 
