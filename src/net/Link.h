@@ -12,6 +12,15 @@
 
 namespace qtt::net {
 
+// A fingerprint longer than this cannot be sent.
+inline constexpr std::size_t kMaxFingerprint = 64;
+
+// Which game a seat plays: two seats play together only when their fingerprints are the same,
+// byte for byte. Opaque here; the caller makes it (its version, its rules' options).
+struct GameIdentity {
+    std::string fingerprint;
+};
+
 // The largest message a link carries.
 inline constexpr std::size_t kMaxMessage = std::size_t{64} * 1024;
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "forms/FormGeometry.h"
 #include "forms/Onlooker.h"
-#include "forms/Twips.h"
 
 namespace qtt::seat {
 namespace {
