@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxMessage = std::size_t{64} * 1024;
 
 // The two seats' line once the guest has proved the code: whole messages, in order, both ways.
 // Each side sends a heartbeat after 2 s of its own silence and gives up on a side silent for
-// 8 s; heartbeats never reach OnMessage. Destroying a link closes it.
+// 15 s (FrameLink.h); heartbeats never reach OnMessage. Destroying a link closes it.
 class Link {
 public:
     virtual ~Link() = default;
