@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Refuses any include of the game's own headers that goes against the layer order written in
-# CONTRIBUTING.md (the line "words → paths → settings, forms, sound → core → ..."): a folder of src/ may
-# include its own headers and those of the layers before it, never a layer beside it or after it.
+# CONTRIBUTING.md (the line "words → paths → settings, forms, sound, net, discovery → core, seat
+# → ..."): a folder of src/ may include its own headers and those of the layers before it, never a
+# layer beside it or after it.
 # A layer may have an order of its own inside, on a line "sound: face → common → ...": its
 # folders keep to that order among themselves the same way, and every source of the layer lies
 # in one of them. The orders are read from CONTRIBUTING.md itself, so the rules and their

@@ -8,15 +8,23 @@
 #include <stdexcept>
 
 #include "forms/Controls.h"
+#include "forms/FormGeometry.h"
 #include "forms/Language.h"
 #include "forms/Layout.h"
 #include "forms/Onlooker.h"
-#include "forms/PictureFile.h"
-#include "forms/Runtime.h"
-#include "forms/Twips.h"
+#include "forms/Pictures.h"
 #include "forms/Widgets.h"
 
 namespace qtt {
+namespace {
+
+// "MS Sans Serif" and "Arial" become an installed font with the same metrics.
+std::string MapFontFamily(const std::string& family) {
+    if (family == "MS Sans Serif" || family == "Arial") return "Liberation Sans";
+    return family;
+}
+
+} // namespace
 
 QFont MakeFont(const FontSpec& design) {
     QFont font(QString::fromStdString(MapFontFamily(design.name)));

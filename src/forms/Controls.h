@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "forms/Layout.h"
-#include "words/Words.h"
+#include "words/Phrase.h"
 
 class QWidget;
 

@@ -9,13 +9,12 @@
 #include <stdexcept>
 
 #include "forms/ControlFactory.h"
-#include "forms/FormAccessible.h"
 #include "forms/FormGeometry.h"
 #include "forms/FormWindow.h"
 #include "forms/Language.h"
 #include "forms/Onlooker.h"
 #include "forms/Runtime.h"
-#include "forms/Twips.h"
+#include "forms/Widgets.h"
 
 namespace qtt {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Layout.h"
-#include "words/Words.h"
+#include "words/Phrase.h"
 
 class QWidget;
 

@@ -12,7 +12,6 @@
 #include "forms/Form.h"
 #include "forms/FormWindow.h"
 #include "forms/Onlooker.h"
-#include "forms/Twips.h"
 
 namespace qtt {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "words/Words.h"
+#include "words/Phrase.h"
 
 namespace qtt {
 

@@ -10,7 +10,7 @@
 
 #include "forms/Language.h"
 #include "forms/Onlooker.h"
-#include "forms/Runtime.h"
+#include "forms/Program.h"
 
 namespace qtt {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "words/Words.h"
+#include "words/Phrase.h"
 
 namespace qtt {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "words/Words.h"
+#include "words/Phrase.h"
 
 namespace qtt {
 

@@ -10,8 +10,6 @@
 #include <QObject>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <cstdio>
-#include <cstdlib>
 
 #include "forms/Timer.h"
 
@@ -47,8 +45,6 @@ public:
     }
 };
 
-std::function<void()> terminator;
-
 } // namespace
 
 void EnsureRuntime() {
@@ -58,19 +54,6 @@ void EnsureRuntime() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setStyle(new GameStyle);
     TimerQueue::SetWaker([] { QCoreApplication::postEvent(dispatcher, new QEvent(QEvent::User)); });
-}
-
-std::string MapFontFamily(const std::string& family) {
-    if (family == "MS Sans Serif" || family == "Arial") return "Liberation Sans";
-    return family;
-}
-
-void InstallTerminator(std::function<void()> t) { terminator = std::move(t); }
-
-void EndProgram() {
-    if (terminator) terminator();
-    std::fflush(nullptr);
-    std::_Exit(0);
 }
 
 } // namespace qtt

@@ -113,5 +113,8 @@ QAccessibleInterface* AccessibleLabel(LabelWidget* label);
 // What it reads of a push button, option button or check box of a form: what Qt reads of any
 // button, except that beyond the window's edge it is off-screen and offers no action.
 QAccessibleInterface* AccessibleButton(QAbstractButton* button);
+// Gives the forms' windows, labels and buttons their own reading by assistive technology; once
+// for the program, however often it is called.
+void InstallFormAccessibility();
 
 } // namespace qtt

@@ -32,7 +32,7 @@
 // takes the seat from the guest's own dead link.
 
 #include "net/Cpace.h"
-#include "net/GameIdentity.h"
+#include "net/Link.h"
 #include "net/SeatConnector.h"
 
 #include <cstddef>

@@ -12,12 +12,21 @@
 
 namespace qtt::net {
 
+// A fingerprint longer than this cannot be sent.
+inline constexpr std::size_t kMaxFingerprint = 64;
+
+// Which game a seat plays: two seats play together only when their fingerprints are the same,
+// byte for byte. Opaque here; the caller makes it (its version, its rules' options).
+struct GameIdentity {
+    std::string fingerprint;
+};
+
 // The largest message a link carries.
 inline constexpr std::size_t kMaxMessage = std::size_t{64} * 1024;
 
 // The two seats' line once the guest has proved the code: whole messages, in order, both ways.
 // Each side sends a heartbeat after 2 s of its own silence and gives up on a side silent for
-// 8 s; heartbeats never reach OnMessage. Destroying a link closes it.
+// 15 s (FrameLink.h); heartbeats never reach OnMessage. Destroying a link closes it.
 class Link {
 public:
     virtual ~Link() = default;

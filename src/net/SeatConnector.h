@@ -5,7 +5,6 @@
 #pragma once
 
 #include "net/Address.h"
-#include "net/GameIdentity.h"
 #include "net/Link.h"
 #include "net/Scheduler.h"
 

@@ -5,7 +5,6 @@
 #include "net/TlsStream.h"
 
 #include "net/Cpace.h"
-#include "net/WireCount.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,7 +13,15 @@
 #include <QTimer>
 
 #include <unistd.h>
+#if defined(__linux__)
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace qtt::net {
@@ -31,6 +38,47 @@ std::string ShownAddress(const QHostAddress& address) {
     const quint32 ipv4 = address.toIPv4Address(&mapped);
     if (mapped) return QHostAddress(ipv4).toString().toStdString();
     return address.toString().toStdString();
+}
+
+#if defined(__linux__)
+// What each segment carries besides its payload: an Ethernet header, an IP header and a TCP
+// header, with timestamps when the two sides agreed on them.
+constexpr std::uint64_t kEthernet = 14, kIpv4 = 20, kIpv6 = 40, kTcp = 20, kTimestamps = 12;
+
+bool OverIpv6(int descriptor) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return false;
+    if (peer.ss_family != AF_INET6) return false;
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(peer);
+    return !IN6_IS_ADDR_V4MAPPED(&v6.sin6_addr); // a mapped address goes as IPv4
+}
+#endif
+
+// Bytes of the Ethernet frames a TCP socket's connection has put on the wire both ways, as the
+// kernel counts its segments and their payload (TLS records, handshakes and bare
+// acknowledgements included); nothing where the system does not tell.
+std::optional<std::uint64_t> TcpBytesOnWire(int descriptor) {
+#if defined(__linux__)
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (descriptor < 0 || getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) {
+        return std::nullopt;
+    }
+    // Older kernels fill a shorter structure, without these counters.
+    if (size < offsetof(tcp_info, tcpi_bytes_sent) + sizeof info.tcpi_bytes_sent) {
+        return std::nullopt;
+    }
+    const std::uint64_t header = kEthernet + (OverIpv6(descriptor) ? kIpv6 : kIpv4) + kTcp +
+                                 ((info.tcpi_options & TCPI_OPT_TIMESTAMPS) ? kTimestamps : 0);
+    const std::uint64_t segments = std::uint64_t{info.tcpi_segs_out} + info.tcpi_segs_in;
+    // What went out, retransmissions included, whether or not the other side has acknowledged
+    // it yet: a count read just after the other side has read everything includes all of it.
+    return info.tcpi_bytes_sent + info.tcpi_bytes_received + segments * header;
+#else
+    (void)descriptor;
+    return std::nullopt;
+#endif
 }
 
 } // namespace

@@ -11,8 +11,9 @@ namespace qtt {
 inline constexpr const char* kSettingsFile = "tictac.ini";
 inline constexpr const char* kTuneFile = "tictac.mid";
 
-// The folder that holds the running executable, without a trailing separator ("/" for the
-// root); "." when the system does not tell.
+// The program's folder, without a trailing separator ("/" for the root): the one tests gave the
+// program (InstallProgramFolder), else the folder that holds the running executable; "." when
+// the system does not tell.
 std::string ProgramFolder();
 // The folder that holds the running executable, whatever folder tests gave the program.
 std::string ExecutableFolder();

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "forms/FormGeometry.h"
 #include "forms/Onlooker.h"
-#include "forms/Twips.h"
 #include "seat/Mirrored.h"
 
 namespace qtt::seat {

@@ -13,7 +13,7 @@
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "forms/Onlooker.h"
-#include "forms/Runtime.h"
+#include "forms/Program.h"
 #include "net/Scheduler.h"
 #include "seat/GuestInput.h"
 #include "seat/HostMirror.h"

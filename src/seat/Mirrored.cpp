@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "forms/Twips.h"
+#include "forms/FormGeometry.h"
 
 namespace qtt::seat {
 namespace {

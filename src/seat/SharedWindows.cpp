@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "forms/FormGeometry.h"
-#include "forms/Twips.h"
 #include "seat/Wire.h"
 
 namespace qtt::seat {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "words/Words.h"
+#include "words/Phrase.h"
 
 // What the two seats say to each other, once the link is up: the host tells every change to its
 // windows, the guest tells what its player does. Texts go in English, as the game set them, so

@@ -13,7 +13,7 @@
 #include "forms/EventPump.h"
 #include "forms/MessageBox.h"
 #include "forms/Pictures.h"
-#include "forms/Runtime.h"
+#include "forms/Program.h"
 #include "forms/Wait.h"
 #include "paths/ProgramFiles.h"
 #include "shell/MainWindow.h"

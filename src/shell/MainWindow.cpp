@@ -13,7 +13,7 @@
 #include "core/Rounds.h"
 #include "core/ScoreCounter.h"
 #include "forms/MessageBox.h"
-#include "forms/Runtime.h"
+#include "forms/Program.h"
 #include "shop/ShopWindow.h"
 
 namespace qtt {

@@ -17,7 +17,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "forms/Runtime.h"
+#include "forms/Program.h"
 
 namespace qtt {
 namespace {

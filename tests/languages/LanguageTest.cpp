@@ -16,6 +16,7 @@
 #include "languages/Spoken.h"
 #include "shop/Shop.h"
 #include "support/GameFixture.h"
+#include "words/Words.h"
 
 namespace qtt::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FakeNetwork.h"
-#include "forms/Runtime.h"
+#include "forms/Program.h"
 #include "net/ManualScheduler.h"
 #include "seat/HostSeat.h"
 #include "shell/SharedGameWindows.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "forms/Runtime.h"
+#include "forms/Program.h"
 
 namespace qtt::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "forms/Runtime.h"
+#include "forms/Program.h"
 #include "settings/Settings.h"
 #include "sound/output/AudioOutput.h"
 #include "sound/player/Mci.h"

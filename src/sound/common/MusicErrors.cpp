@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "words/Phrase.h"
 #include "words/Words.h"
 
 namespace qtt {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "words/Words.h"
+#include "words/Phrase.h"
 
 namespace qtt {
 

@@ -5,6 +5,7 @@
 #include "sound/player/MusicLoop.h"
 
 #include "sound/player/Mci.h"
+#include "words/Words.h"
 
 #include <fcntl.h>
 #include <unistd.h>
