@@ -6,6 +6,7 @@
 
 #include "SeatFixture.h"
 #include "seat/Mirrored.h"
+#include "sound/OptionalAssert.h"
 
 namespace qtt::test {
 namespace {
@@ -62,13 +63,13 @@ TEST_F(TwoSeats, AGuestThatJoinsLateStartsFromTheGameAsItIs) {
     seat::GuestMirror late(SharedGameWindows(), {});
     const std::string snapshot = host.Snapshot();
     const auto message = seat::Decode(snapshot);
-    ASSERT_TRUE(message.has_value());
+    ASSERT_HAS_VALUE(message);
     ASSERT_TRUE(late.Apply(*message));
     ExpectSameWindows(late);
     // Joining again starts afresh: nothing of the first picture is left over.
     Play({9});
     kit.RunFor(1);
-    ASSERT_TRUE(late.Apply(*seat::Decode(host.Snapshot())));
+    ASSERT_TRUE(late.Apply(ValueOf(seat::Decode(host.Snapshot()), "a message of the host's")));
     ExpectSameWindows(late);
 }
 
@@ -80,10 +81,10 @@ TEST_F(TwoSeats, TheGuestPlaysTheTuneWhenTheHostDoes) {
                            {.music = [&heard](bool playing) { heard.push_back(playing); }});
     host.Music(true);
     host.SetGathering(true); // as a guest is seated: the snapshot, then what comes after it
-    ASSERT_TRUE(late.Apply(*seat::Decode(host.Snapshot())));
+    ASSERT_TRUE(late.Apply(ValueOf(seat::Decode(host.Snapshot()), "a message of the host's")));
     EXPECT_EQ(heard, std::vector<bool>{true});
     host.Music(false);
-    ASSERT_TRUE(late.Apply(*seat::Decode(host.TakeChanges())));
+    ASSERT_TRUE(late.Apply(ValueOf(seat::Decode(host.TakeChanges()), "a message of the host's")));
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
@@ -113,7 +114,7 @@ TEST_F(TwoSeats, AnOptionTheGuestClicksStaysAsTheHostHasIt) {
     kit.RunFor(1);
     OptionsWindow* options = app.Options();
     ASSERT_NE(options, nullptr);
-    const auto number = *host.Shared().Number("Form2");
+    const auto number = ValueOf(host.Shared().Number("Form2"), "the options window");
     auto& guestOff = GuestControl(guest, number, options->Get("Option4"));
     const bool before = static_cast<OptionButton&>(guestOff).Value();
     Click(guestOff);
@@ -169,7 +170,7 @@ TEST_F(TwoSeats, AGuestThatSendsWhatTheHostDoesNotHaveIsNotTrusted) {
         {.op = seat::Op::State, .window = 0, .number = 9},
         {.op = seat::Op::LabelCaption, .window = 0, .control = 0},
     };
-    ASSERT_TRUE(fresh.Apply(*seat::Decode(host.Snapshot())));
+    ASSERT_TRUE(fresh.Apply(ValueOf(seat::Decode(host.Snapshot()), "a message of the host's")));
     for (const seat::Change& change : bad) {
         seat::Message m{.kind = seat::Message::Kind::Changes, .changes = {change}};
         EXPECT_FALSE(fresh.Apply(m)) << int(change.op);
